@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Engine {
+
+// The persistent data folder: $VELMORA_DATA_DIR, else $XDG_DATA_HOME/velmora, else
+// ~/.local/share/velmora. Tests point it at a temporary folder with SetRoot.
+class DataFolder {
+public:
+    static std::filesystem::path Root();
+    static void SetRoot(const std::filesystem::path& root);
+
+    // The folder of shipped content (scenes, templates, terms); set by the program from --data-dir.
+    static std::filesystem::path ContentRoot();
+    static void SetContentRoot(const std::filesystem::path& root);
+};
+
+} // namespace Engine
