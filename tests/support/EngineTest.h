@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace Testing {
+
+// A fresh world per test: every process-wide static reset, a temporary data folder, the shipped
+// content folder, captured logs and a manual clock driven by Step.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Runs `frames` frames of `dt` seconds each.
+    void Step(int frames = 1, float dt = 1.f / 60.f);
+    static std::filesystem::path SourcePath(const std::filesystem::path& relative);
+
+    std::filesystem::path dataDir;
+    Engine::LogCapture logs;
+    std::unique_ptr<Engine::World> world;
+};
+
+} // namespace Testing
