@@ -13,18 +13,20 @@ Quaternion EulerRotation(const Vector3& degrees) {
 }
 
 Vector3 EulerAngles(const Quaternion& q) {
-    // Inverse of yaw * pitch * roll; angles returned in 0..360.
-    const float sinPitch = 2.f * (q.w * q.x - q.y * q.z);
-    float pitch;
+    // Inverse of yaw * pitch * roll; angles returned in 0..360. Pitch comes from atan2 of the
+    // rotated forward axis, which stays exact near straight up or down where asin loses precision.
+    const Vector3 forward(2.f * (q.x * q.z + q.w * q.y), 2.f * (q.y * q.z - q.w * q.x),
+                          1.f - 2.f * (q.x * q.x + q.y * q.y));
+    const float cosPitch = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    const float pitch = std::atan2(-forward.y, cosPitch);
     float yaw;
     float roll;
-    if (std::abs(sinPitch) >= 0.9999f) {
-        pitch = std::copysign(glm::half_pi<float>(), sinPitch);
+    if (cosPitch < 1e-4f) {
+        // Looking straight up or down, yaw and roll turn about the same axis: all of it goes to yaw.
         yaw = 2.f * std::atan2(q.y, q.w);
         roll = 0.f;
     } else {
-        pitch = std::asin(sinPitch);
-        yaw = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y));
+        yaw = std::atan2(forward.x, forward.z);
         roll = std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.x * q.x + q.z * q.z));
     }
     Vector3 degrees = glm::degrees(Vector3(pitch, yaw, roll));
