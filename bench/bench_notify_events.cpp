@@ -1,0 +1,114 @@
+// Event notification with a scenario's worth of registered dependency expressions.
+#include "core/Globals.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "scenario/Expression.h"
+#include "scenario/Scenario.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Velmora::Expression;
+using Velmora::Scenario;
+
+constexpr int expressionCount = 1000;
+constexpr int characterCount = 50;
+
+// The condition shapes a scenario file mixes: plain ids, negations, comparisons, and small trees.
+std::string ConditionFor(int i) {
+    const std::string npc = "npc" + std::to_string(i % characterCount);
+    switch (i % 5) {
+    case 0:
+        return npc + ".talk";
+    case 1:
+        return "!" + npc + ".done";
+    case 2:
+        return npc + ".anger>=3";
+    case 3:
+        return npc + ".talk&(player.sink.use|" + npc + ".heartrate>120)";
+    default:
+        return "(" + npc + "." + std::to_string(i) + "&!scenario.ended)|" + npc + ".happiness<2";
+    }
+}
+
+class RunningScenario {
+public:
+    RunningScenario() {
+        Engine::Log::SetEchoToStandardError(false);
+        Engine::Log::SetFile({});
+        scenario = Engine::GameObject::Create("Managers")->AddComponent<Scenario>();
+        Velmora::Globals::scenario = scenario;
+        for (int i = 0; i < expressionCount; ++i) {
+            expressions.push_back(std::make_unique<Expression>());
+            expressions.back()->CreateExpression(ConditionFor(i));
+        }
+    }
+    ~RunningScenario() {
+        expressions.clear();
+        Scenario::ClearStatics();
+    }
+
+    Engine::World world;
+    Scenario* scenario = nullptr;
+    std::vector<std::unique_ptr<Expression>> expressions;
+};
+
+// Ids reported for the first time reach every expression (and write the log line).
+void BM_NotifyFirstTime(benchmark::State& state) {
+    RunningScenario run;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 100; ++i)
+        ids.push_back("NPC" + std::to_string(i % characterCount) + ".Option" + std::to_string(i));
+    for (auto _ : state) {
+        for (const auto& id : ids)
+            run.scenario->NotifyEvents(id);
+        Scenario::usedEvents.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ids.size()));
+}
+BENCHMARK(BM_NotifyFirstTime);
+
+// Repeated ids without a value are only looked up.
+void BM_NotifyRepeated(benchmark::State& state) {
+    RunningScenario run;
+    run.scenario->NotifyEvents("player.sink.use");
+    for (auto _ : state)
+        run.scenario->NotifyEvents("Player.Sink.Use");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NotifyRepeated);
+
+// Value events reach every expression on every report.
+void BM_NotifyValue(benchmark::State& state) {
+    RunningScenario run;
+    float value = 0;
+    for (auto _ : state) {
+        run.scenario->NotifyEvents("npc7.anger", value);
+        value = value > 5 ? 0 : value + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NotifyValue);
+
+// Creating an expression replays the record of the run so far.
+void BM_CreateExpressionWithRecord(benchmark::State& state) {
+    RunningScenario run;
+    for (int i = 0; i < 200; ++i)
+        run.scenario->NotifyEvents("npc" + std::to_string(i % characterCount) + ".event" + std::to_string(i));
+    int i = 0;
+    for (auto _ : state) {
+        Expression expression;
+        expression.CreateExpression(ConditionFor(i++));
+        benchmark::DoNotOptimize(expression.satisfied);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CreateExpressionWithRecord);
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "scenario/Expression.h"
+
+#include "core/XmlHelper.h"
+#include "scenario/RunningScenario.h"
+
+#include <optional>
+
+using Engine::LogLevel;
+using Velmora::Expression;
+using Velmora::Scenario;
+
+namespace {
+
+class ExpressionTest : public Testing::RunningScenario {
+protected:
+    struct Event {
+        const char* id;
+        std::optional<float> value = std::nullopt;
+    };
+
+    void Report(const Event& event) {
+        if (event.value)
+            scenario->NotifyEvents(event.id, *event.value);
+        else
+            scenario->NotifyEvents(event.id);
+    }
+};
+
+TEST_F(ExpressionTest, FollowsTheEventsOfTheRun) {
+    struct Case {
+        const char* text;
+        bool before;
+        std::vector<Event> events;
+        bool after;
+    } cases[] = {
+        {"A&B", false, {{"a"}}, false},
+        {"A&B", false, {{"a"}, {"B"}}, true},
+        {"!done", true, {{"Done"}}, false},
+        {"!done", true, {{"done"}, {"done", 1.f}}, false},
+        {"npc1.anger>=3", false, {{"npc1.anger", 3.f}}, true},
+        {"npc1.anger>=3", false, {{"npc1.anger", 3.f}, {"npc1.anger", 2.f}}, false},
+        {"x=0", false, {{"x"}}, true},
+        {"a|b&c", false, {{"a"}}, true}, // a or (b and c)
+        {"a|b&c", false, {{"c"}}, false},
+        {"(a|b)&c", false, {{"a"}}, false}, // (a or b) and c
+        {"(a|b)&c", false, {{"b"}, {"c"}}, true},
+        {"a&b|c", false, {{"c"}}, false}, // a and (b or c)
+        {"a&b|c", false, {{"c"}, {"a"}}, true},
+        {"(a&b)|c", false, {{"c"}}, true},
+        {"", true, {{"a"}}, true},
+        {"-1", true, {{"a"}}, true},
+        {"a<=2", false, {{"a", 2.f}}, true},
+        {"a<=2", false, {{"a", 2.5f}}, false},
+        {"a<2", false, {{"a", 1.f}}, true},
+        {"a>2", false, {{"a", 2.f}}, false},
+        {"a!=2", false, {{"a", 3.f}}, true},
+        {"a!=2", false, {{"a", 3.f}, {"a", 2.f}}, false},
+        {"!a=2", true, {{"a", 2.f}}, true}, // negation of the event named "a=2"
+        {"!a=2", true, {{"A=2"}}, false},
+        {"hp>=1.5", false, {{"HP", 1.5f}}, true},
+        {"ÄRZTIN.ruf", false, {{"ärztin.Ruf", 1.f}}, true},
+        {"ärztin", false, {{"arztin", 1.f}}, false},
+        {"a\xff", false, {{"a\xfe", 1.f}}, false}, // ill-formed bytes are compared exactly
+    };
+    for (const auto& c : cases) {
+        Scenario::ClearStatics();
+        Expression expression;
+        expression.CreateExpression(c.text);
+        EXPECT_EQ(expression.isSatisfied(), c.before) << c.text;
+        for (const auto& event : c.events)
+            Report(event);
+        EXPECT_EQ(expression.isSatisfied(), c.after) << c.text;
+    }
+}
+
+TEST_F(ExpressionTest, LeavesReadTheirOperatorAtomAndNumber) {
+    struct Case {
+        const char* text;
+        const char* op;
+        const char* atom;
+        float number;
+    } cases[] = {
+        {"a<=2", "<=", "a", 2.f},    {"a>=2", ">=", "a", 2.f}, {"a!=2", "!=", "a", 2.f},
+        {"!a=2", "!", "a=2", 0.f},   {"a==3", "=", "a", 3.f},  {"((x))", "", "x", 0.f},
+        {"t<-1.5", "<", "t", -1.5f}, {"n=abc", "=", "n", 0.f}, {"w>1e3", ">", "w", 1000.f},
+    };
+    for (const auto& c : cases) {
+        Expression expression;
+        expression.CreateExpression(c.text);
+        EXPECT_EQ(expression.op, c.op) << c.text;
+        EXPECT_EQ(expression.atom, c.atom) << c.text;
+        EXPECT_FLOAT_EQ(expression.numericValue, c.number) << c.text;
+        EXPECT_EQ(expression.original, c.text);
+        EXPECT_FALSE(expression.left || expression.right) << c.text;
+    }
+}
+
+TEST_F(ExpressionTest, SplitsAtTheShallowestLeftmostOperator) {
+    Expression expression;
+    expression.CreateExpression("a&b|c");
+    ASSERT_TRUE(expression.left && expression.right);
+    EXPECT_EQ(expression.op, "&");
+    EXPECT_EQ(expression.atom, "");
+    EXPECT_EQ(expression.left->atom, "a");
+    EXPECT_EQ(expression.left->original, "(a");
+    EXPECT_EQ(expression.right->op, "|");
+    EXPECT_EQ(expression.right->original, "b|c)");
+    EXPECT_EQ(expression.right->original_root_expression, "a&b|c");
+
+    expression.CreateExpression("(a&b)|c");
+    EXPECT_EQ(expression.op, "|");
+    EXPECT_EQ(expression.left->op, "&");
+    EXPECT_EQ(expression.right->atom, "c");
+}
+
+TEST_F(ExpressionTest, NewExpressionCatchesUpWithTheRecord) {
+    scenario->NotifyEvents("a");
+    scenario->NotifyEvents("npc1.anger", 3.f);
+    Expression fired;
+    fired.CreateExpression("A");
+    Expression valued;
+    valued.CreateExpression("npc1.anger>2&!a");
+    Expression compared;
+    compared.CreateExpression("npc1.anger>2|b");
+    EXPECT_TRUE(fired.isSatisfied());
+    EXPECT_FALSE(valued.isSatisfied());
+    EXPECT_TRUE(compared.isSatisfied());
+}
+
+TEST_F(ExpressionTest, EmptySideIsReportedAndHolds) {
+    const std::string parseLine =
+        "Expression: Invalid dependency detected. One side of an operator is empty.\na&";
+    const std::string passLine = "Expression: Invalid dependency was found: a&";
+    const std::string boxLine =
+        "Error: Invalid dependency detected. One side of an operator is empty. Please fix.\na&";
+    Expression expression;
+    expression.CreateExpression("a&");
+    EXPECT_TRUE(logs.Contains(parseLine, LogLevel::Error));
+    EXPECT_EQ(logs.Count(boxLine), 0);
+    EXPECT_FALSE(expression.isSatisfied());
+    EXPECT_EQ(expression.right->atom, "");
+
+    scenario->NotifyEvents("b");
+    EXPECT_EQ(logs.Count(passLine), 1);
+    EXPECT_FALSE(expression.isSatisfied());
+    scenario->NotifyEvents("a");
+    EXPECT_EQ(logs.Count(passLine), 2);
+    EXPECT_TRUE(expression.isSatisfied());
+
+    Scenario::editMode = true;
+    Expression edited;
+    edited.CreateExpression("a&");
+    EXPECT_TRUE(logs.Contains(boxLine, LogLevel::Error));
+    EXPECT_TRUE(edited.isSatisfied()); // replayed: "a" has fired
+}
+
+TEST_F(ExpressionTest, TextFormsForLogsAndFiles) {
+    Expression expression;
+    expression.CreateExpression("a&b");
+    EXPECT_EQ(expression.ToString(), "a&b == False");
+    scenario->NotifyEvents("a");
+    scenario->NotifyEvents("b");
+    EXPECT_EQ(expression.ToString(), "a&b == True");
+
+    // Nodes without their own text print their parts; missing operands print as nothing.
+    Expression empty;
+    EXPECT_EQ(empty.ToString(), " (  ) 0");
+    Expression blank;
+    blank.CreateExpression("");
+    EXPECT_EQ(blank.ToString(), "-1 (  ) 0");
+
+    Velmora::Helpers::XmlHelper xml;
+    pugi::xml_node node = expression.ToXml(xml);
+    EXPECT_STREQ(node.name(), "dependencies");
+    EXPECT_STREQ(node.text().get(), "a&b");
+}
+
+TEST_F(ExpressionTest, WithoutAScenarioItParsesAndUpdatesButRegistersNowhere) {
+    scenario->NotifyEvents("a");
+    Velmora::Globals::scenario = nullptr;
+    Expression expression;
+    expression.CreateExpression("a|b");
+    EXPECT_FALSE(expression.isSatisfied()); // no running record to catch up with
+    EXPECT_TRUE(scenario->allDependencies.empty());
+    EXPECT_TRUE(expression.EventFired("B", 0.f));
+}
+
+TEST_F(ExpressionTest, RegistrationEndsWithEitherSide) {
+    auto first = std::make_unique<Expression>();
+    first->CreateExpression("a");
+    Expression second;
+    second.CreateExpression("b");
+    second.CreateExpression("c"); // parsed again, registered once
+    ASSERT_EQ(scenario->allDependencies.size(), 2u);
+    EXPECT_EQ(&scenario->allDependencies[0], first.get());
+
+    first.reset();
+    ASSERT_EQ(scenario->allDependencies.size(), 1u);
+    EXPECT_EQ(&scenario->allDependencies[0], &second);
+
+    // The scenario may go first; the expression then outlives it safely.
+    auto outliving = std::make_unique<Expression>();
+    outliving->CreateExpression("d");
+    Engine::Object::DestroyImmediate(scenario);
+    EXPECT_FALSE(Velmora::Globals::scenario);
+    outliving.reset();
+}
+
+} // namespace
