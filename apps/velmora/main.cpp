@@ -1,6 +1,39 @@
-#include "engine/core/Log.h"
+#include "CommandLine.h"
 
-int main() {
-    Engine::Log::Info("Velmora: started");
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::cerr << "velmora: " << options.error << "\n"
+                  << "usage: velmora [--headless] [--data-dir DIR] [--scene NAME] [--frames N]\n";
+        return 2;
+    }
+    if (!options.headless) {
+        std::cerr << "velmora: this build has no window yet; run it with --headless.\n";
+        return 2;
+    }
+    if (!options.dataDir.empty()) Engine::DataFolder::SetContentRoot(options.dataDir);
+    if (!std::filesystem::is_directory(Engine::DataFolder::ContentRoot())) {
+        std::cerr << "velmora: no data folder at " << Engine::DataFolder::ContentRoot() << "\n";
+        return 1;
+    }
+
+    Engine::World world;
+    if (!Engine::SceneManager::LoadScene(options.scene)) {
+        std::cerr << "velmora: the scene '" << options.scene << "' could not be loaded (see the log above).\n";
+        return 1;
+    }
+    constexpr float frameTime = 1.f / 60.f;
+    for (int frame = 0; frame < options.frames; ++frame) world.Step(frameTime);
+
+    Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" + options.scene +
+                      "' headless; exiting.");
     return 0;
 }
