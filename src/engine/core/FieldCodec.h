@@ -26,8 +26,9 @@ template <> struct FieldCodec<bool> {
     static std::string Write(bool value) { return value ? "True" : "False"; }
 };
 
+// Whole numbers and enumerations (as their number).
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
     static bool Read(std::string_view text, T& out) {
         auto parsed = InvariantNumber::ParseInt64(text);
         if (!parsed) return false;
@@ -45,16 +46,6 @@ template <typename T> struct FieldCodec<T, std::enable_if_t<std::is_floating_poi
         return true;
     }
     static std::string Write(T value) { return InvariantNumber::Format(value); }
-};
-
-template <typename T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static bool Read(std::string_view text, T& out) {
-        auto parsed = InvariantNumber::ParseInt64(text);
-        if (!parsed) return false;
-        out = static_cast<T>(*parsed);
-        return true;
-    }
-    static std::string Write(T value) { return InvariantNumber::Format(static_cast<std::int64_t>(value)); }
 };
 
 // Vectors as blank- or comma-separated numbers ("1 2 3").
