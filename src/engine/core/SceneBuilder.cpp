@@ -87,6 +87,17 @@ void ReadField(const pugi::xml_node& element, Component& component, Build& build
         field->clearList(component);
         for (auto item : element.children("item")) addReference(item);
         break;
+    case Kind::RecordList:
+        field->clearList(component);
+        for (auto item : element.children()) {
+            if (item.type() != pugi::node_element) continue;
+            FieldRecord record{item.name(), {}};
+            for (auto attribute : item.attributes()) record.attributes.emplace_back(attribute.name(), attribute.value());
+            if (!field->addRecord(component, record))
+                Log::Warning("SceneBuilder::ReadField::" + Describe(component, name) + " can't take a '" +
+                             record.element + "' record.");
+        }
+        break;
     }
 }
 
@@ -260,6 +271,12 @@ void WriteObject(const GameObject& object, const GameObject& root, pugi::xml_nod
                         fieldElement.append_child("item").append_attribute("value") = text.c_str();
                 } else if (field.kind == Kind::Reference) {
                     writeReference(fieldElement, field.getReferences(*component).front());
+                } else if (field.kind == Kind::RecordList) {
+                    for (const auto& record : field.getRecords(*component)) {
+                        auto item = fieldElement.append_child(record.element.c_str());
+                        for (const auto& [key, value] : record.attributes)
+                            item.append_attribute(key.c_str()) = value.c_str();
+                    }
                 } else {
                     for (Object* target : field.getReferences(*component)) {
                         auto item = fieldElement.append_child("item");

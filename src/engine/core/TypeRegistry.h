@@ -13,13 +13,41 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
+// One child element of a record-list field: its element name and attributes, in order.
+struct FieldRecord {
+    std::string element;
+    std::vector<std::pair<std::string, std::string>> attributes;
+
+    // The attribute's value, empty when absent.
+    std::string_view Get(std::string_view attribute) const {
+        for (const auto& [key, value] : attributes)
+            if (key == attribute) return value;
+        return {};
+    }
+    bool Has(std::string_view attribute) const {
+        for (const auto& entry : attributes)
+            if (entry.first == attribute) return true;
+        return false;
+    }
+};
+
+// Specialise for a field type that scene data describes as a list of records:
+//   static void Clear(T&);  static bool Add(T&, Component& owner, const FieldRecord&);
+//   static std::vector<FieldRecord> Records(const T&);
+template <typename T, typename = void> struct FieldRecords; // undefined: not a record list
+template <typename T, typename = void> struct HasFieldRecords : std::false_type {};
+template <typename T>
+struct HasFieldRecords<T, std::void_t<decltype(FieldRecords<T>::Records(std::declval<const T&>()))>>
+    : std::true_type {};
+
 // A field that scene data and value binding may set or read.
 struct FieldDescriptor {
-    enum class Kind { Value, Reference, ValueList, ReferenceList };
+    enum class Kind { Value, Reference, ValueList, ReferenceList, RecordList };
     std::string name;
     Kind kind = Kind::Value;
     // Value: parse and store; ValueList: parse and append.
@@ -30,6 +58,9 @@ struct FieldDescriptor {
     std::function<bool(Component&, Object*)> setReference;
     std::function<std::vector<Object*>(const Component&)> getReferences;
     std::function<void(Component&)> clearList;
+    // RecordList: append one record; every record, for writing back.
+    std::function<bool(Component&, const FieldRecord&)> addRecord;
+    std::function<std::vector<FieldRecord>(const Component&)> getRecords;
 };
 
 // A method that messages and scene-defined UI events may call, with at most one argument.
@@ -156,6 +187,15 @@ public:
             };
             field.getReferences = [member](const Component& c) {
                 return std::vector<Object*>{detail::AsObject((static_cast<const C&>(c).*member).Get())};
+            };
+        } else if constexpr (HasFieldRecords<M>::value) {
+            field.kind = FieldDescriptor::Kind::RecordList;
+            field.clearList = [member](Component& c) { FieldRecords<M>::Clear(static_cast<C&>(c).*member); };
+            field.addRecord = [member](Component& c, const FieldRecord& record) {
+                return FieldRecords<M>::Add(static_cast<C&>(c).*member, c, record);
+            };
+            field.getRecords = [member](const Component& c) {
+                return FieldRecords<M>::Records(static_cast<const C&>(c).*member);
             };
         } else if constexpr (detail::IsVector<M>::value) {
             using Item = typename detail::IsVector<M>::Item;

@@ -1,0 +1,52 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Engine {
+
+namespace {
+std::function<Vector2()>& screenSizeSource() {
+    static std::function<Vector2()> source;
+    return source;
+}
+StaticReset resetScreenSource{[] { screenSizeSource() = nullptr; }};
+} // namespace
+
+ENGINE_REGISTER_TYPE(Engine::Canvas, Engine::Behaviour, "Engine.Canvas") {
+    type.Field("renderMode", &Canvas::renderMode)
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
+        .Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+bool Canvas::isRootCanvas() const {
+    const GameObject* parent = gameObject().parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* object = gameObject().parent(); object; object = object->parent())
+        if (auto* above = object->GetComponent<Canvas>()) root = above;
+    return root;
+}
+
+float Canvas::effectiveScaleFactor() const {
+    return scaleFactor > 0.f ? scaleFactor : 1.f;
+}
+
+Vector2 Canvas::ScreenSize() {
+    if (screenSizeSource()) {
+        const Vector2 size = screenSizeSource()();
+        if (size.x > 0.f && size.y > 0.f) return size;
+    }
+    return headlessScreenSize;
+}
+
+void Canvas::SetScreenSizeSource(std::function<Vector2()> source) {
+    screenSizeSource() = std::move(source);
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector.h"
+
+#include <functional>
+
+namespace Engine {
+
+// The root of a user-interface tree. A screen-space root canvas fills the screen: its size in canvas
+// units is the screen size divided by `scaleFactor`.
+class Canvas : public Behaviour {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor = 1.f;
+    float referencePixelsPerUnit = 100.f;
+    // Higher orders are drawn, and hit, in front.
+    int sortingOrder = 0;
+
+    // No canvas above this one.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The scale factor in use: never zero or negative, so sizes stay finite.
+    float effectiveScaleFactor() const;
+
+    // The screen the canvases fill, in pixels: by default a fixed headless size, or what the
+    // installed source reports (the window, the input layer's screen).
+    static Vector2 ScreenSize();
+    static void SetScreenSizeSource(std::function<Vector2()> source);
+    static constexpr Vector2 headlessScreenSize{1920.f, 1080.f};
+};
+
+} // namespace Engine

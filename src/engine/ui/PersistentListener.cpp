@@ -1,0 +1,120 @@
+#include "engine/ui/PersistentListener.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/text/InvariantNumber.h"
+
+namespace Engine {
+
+namespace {
+
+GameObject* FindRelative(GameObject* current, std::string_view path) {
+    while (current && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            current = current->parent();
+        } else if (part != "." && !part.empty()) {
+            Transform* child = current->transform().Find(part);
+            current = child ? &child->gameObject() : nullptr;
+        }
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current;
+}
+
+} // namespace
+
+bool PersistentListener::FromRecord(const FieldRecord& record, GameObject& owner, PersistentListener& out) {
+    if (record.element != "listener" || record.Get("method").empty()) return false;
+    out.target = record.Has("target") ? std::string(record.Get("target")) : ".";
+    out.component = record.Get("component");
+    out.method = record.Get("method");
+    out.argument = record.Get("argument");
+    bool dynamic = false;
+    if (record.Has("dynamic") && !FieldCodec<bool>::Read(record.Get("dynamic"), dynamic)) return false;
+    out.dynamic = dynamic;
+    out.context = Ref<GameObject>(&owner);
+    return true;
+}
+
+FieldRecord PersistentListener::ToRecord() const {
+    FieldRecord record{"listener", {{"target", target}, {"method", method}}};
+    if (!component.empty()) record.attributes.emplace_back("component", component);
+    if (!argument.empty()) record.attributes.emplace_back("argument", argument);
+    if (dynamic) record.attributes.emplace_back("dynamic", "True");
+    return record;
+}
+
+GameObject* PersistentListener::ResolveTarget() const {
+    std::string_view path = target;
+    if (path.empty() || path.front() != '/') return FindRelative(context.Get(), path);
+    path.remove_prefix(1);
+    return GameObject::Find(path);
+}
+
+bool PersistentListener::ReadArgument(MethodDescriptor::Argument kind, MessageArgument& out) const {
+    using Argument = MethodDescriptor::Argument;
+    switch (kind) {
+    case Argument::None:
+        out = std::monostate{};
+        return true;
+    case Argument::Text:
+        out = argument;
+        return true;
+    case Argument::Number:
+        if (auto number = InvariantNumber::ParseDouble(argument)) {
+            out = *number;
+            return true;
+        }
+        return false;
+    case Argument::Boolean: {
+        bool flag = false;
+        if (!FieldCodec<bool>::Read(argument, flag)) return false;
+        out = flag;
+        return true;
+    }
+    case Argument::Object:
+        if (argument.empty()) {
+            out = static_cast<Object*>(nullptr);
+            return true;
+        }
+        if (GameObject* object = FindRelative(context.Get(), argument)) {
+            out = static_cast<Object*>(object);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void PersistentListener::Invoke(const MessageArgument& eventValue) const {
+    const std::string described = component + "." + method + " on '" + target + "'";
+    GameObject* object = ResolveTarget();
+    if (!object) {
+        Log::Warning("PersistentListener::Invoke::No object for " + described + ".");
+        return;
+    }
+    Component* receiver = component.empty() ? nullptr : object->GetComponent(component);
+    if (!receiver) {
+        Log::Warning("PersistentListener::Invoke::No component for " + described + ".");
+        return;
+    }
+    const MethodDescriptor* found = receiver->GetType().FindMethod(method);
+    if (!found) {
+        Log::Warning("PersistentListener::Invoke::No method for " + described + ".");
+        return;
+    }
+    MessageArgument value;
+    if (dynamic) {
+        value = eventValue;
+    } else if (!ReadArgument(found->argument, value)) {
+        Log::Warning("PersistentListener::Invoke::Can't read argument '" + argument + "' for " + described +
+                     ".");
+        return;
+    }
+    found->invoke(*receiver, value);
+}
+
+} // namespace Engine

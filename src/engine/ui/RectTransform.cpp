@@ -1,0 +1,153 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Engine::RectTransform, Engine::Component, "Engine.RectTransform") {
+    type.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+namespace {
+
+// A root canvas that fills the screen; world-space canvases keep their own size.
+const Canvas* ScreenCanvas(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->renderMode != Canvas::RenderMode::WorldSpace ? canvas : nullptr;
+}
+
+Vector2 Planar(const Vector3& v) {
+    return {v.x, v.y};
+}
+
+} // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    const GameObject* parent = gameObject().parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    if (const RectTransform* parent = parentRect()) return parent->rect();
+    // A root element is placed in the screen, whose origin is its bottom left corner.
+    const Vector2 screen = Canvas::ScreenSize();
+    return {0.f, 0.f, screen.x, screen.y};
+}
+
+void RectTransform::Place(Vector2& pivotInParent, Vector2& size) const {
+    if (!parentRect()) {
+        if (const Canvas* canvas = ScreenCanvas(gameObject())) {
+            const Vector2 screen = Canvas::ScreenSize();
+            size = screen / canvas->effectiveScaleFactor();
+            pivotInParent = screen * pivot;
+            return;
+        }
+    }
+    const Rect parent = ParentRect();
+    const Vector2 parentMin = parent.position();
+    const Vector2 parentSize = parent.size();
+    const Vector2 anchorLow = parentMin + parentSize * anchorMin;
+    const Vector2 anchorHigh = parentMin + parentSize * anchorMax;
+    size = (anchorHigh - anchorLow) + sizeDelta;
+    pivotInParent = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 pivotInParent, size;
+    Place(pivotInParent, size);
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+RectTransform::ScreenFrame RectTransform::Frame() const {
+    Vector2 pivotInParent, size;
+    Place(pivotInParent, size);
+    const RectTransform* parent = parentRect();
+    if (!parent) {
+        if (const Canvas* canvas = ScreenCanvas(gameObject()))
+            return {pivotInParent, Vector2(canvas->effectiveScaleFactor())};
+        if (gameObject().GetComponent<Canvas>()) // world space: its own transform
+            return {Planar(transform().position()), Planar(transform().lossyScale())};
+        return {pivotInParent, Planar(transform().localScale)};
+    }
+    const ScreenFrame above = parent->Frame();
+    return {above.origin + above.scale * pivotInParent, above.scale * Planar(transform().localScale)};
+}
+
+Rect RectTransform::worldRect() const {
+    const ScreenFrame frame = Frame();
+    const Rect local = rect();
+    const Vector2 corner = frame.origin + frame.scale * local.position();
+    const Vector2 extent = frame.scale * local.size();
+    // Negative scales flip the rectangle; keep the result's size positive.
+    return Rect::MinMaxRect(std::min(corner.x, corner.x + extent.x), std::min(corner.y, corner.y + extent.y),
+                            std::max(corner.x, corner.x + extent.x), std::max(corner.y, corner.y + extent.y));
+}
+
+bool RectTransform::Contains(const Vector2& screenPoint) const {
+    return worldRect().Contains(screenPoint);
+}
+
+Vector2 RectTransform::screenPosition() const {
+    return Frame().origin;
+}
+
+void RectTransform::SetScreenPosition(const Vector2& screenPoint) {
+    const RectTransform* parent = parentRect();
+    if (!parent) {
+        anchoredPosition += screenPoint - screenPosition();
+        return;
+    }
+    const ScreenFrame above = parent->Frame();
+    if (above.scale.x == 0.f || above.scale.y == 0.f) return;
+    anchoredPosition += (screenPoint - screenPosition()) / above.scale;
+}
+
+Vector2 RectTransform::ScreenToLocal(const Vector2& screenPoint) const {
+    const ScreenFrame frame = Frame();
+    if (frame.scale.x == 0.f || frame.scale.y == 0.f) return {0.f, 0.f};
+    return (screenPoint - frame.origin) / frame.scale;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    const Rect parent = ParentRect();
+    const float span = (anchorMax[i] - anchorMin[i]) * (i == 0 ? parent.width : parent.height);
+    sizeDelta[i] = size - span;
+}
+
+void RectTransform::UpdateLayoutState() {
+    Vector2 pivotInParent, size;
+    Place(pivotInParent, size);
+    Vector3& local = transform().localPosition;
+    // Code that moved the Transform since the last pass moved the element.
+    if (wroteTransform && parentRect() && Planar(local) != writtenPosition) {
+        anchoredPosition += Planar(local) - writtenPosition;
+        Place(pivotInParent, size);
+    }
+    local.x = pivotInParent.x;
+    local.y = pivotInParent.y;
+    // A screen canvas scales its tree, so Transform positions below it are screen positions.
+    if (!parentRect())
+        if (const Canvas* canvas = ScreenCanvas(gameObject())) {
+            const float scale = canvas->effectiveScaleFactor();
+            transform().localScale = {scale, scale, 1.f};
+        }
+    writtenPosition = pivotInParent;
+    wroteTransform = true;
+    if (size != reportedSize) {
+        const bool first = reportedSize.x < 0.f;
+        reportedSize = size;
+        if (!first) dimensionsChanged.Invoke();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+
+namespace Engine {
+
+// The rectangle of a user-interface object, placed by anchors in its parent's rectangle.
+// Units are canvas units; screen positions are pixels with the origin at the bottom left.
+// The layout pass writes the pivot's position into the object's Transform (localPosition x, y), and
+// a Transform moved by code since that write moves `anchoredPosition` by the same amount.
+class RectTransform final : public Component {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    // Fractions of the parent's rectangle; equal corners pin a point, different ones stretch.
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    // The fixed point of the rectangle, as a fraction of its size.
+    Vector2 pivot{0.5f, 0.5f};
+    // The pivot's offset from the anchor reference point.
+    Vector2 anchoredPosition{0.f, 0.f};
+    // Size beyond the anchored span (the whole size for pinned anchors).
+    Vector2 sizeDelta{100.f, 100.f};
+
+    // Fired by the layout pass when the computed size has changed since the last pass.
+    Event<> dimensionsChanged;
+
+    // Relative to the pivot, in canvas units.
+    Rect rect() const;
+    // On screen, in pixels (the canvas scale factor and object scales applied).
+    Rect worldRect() const;
+    bool Contains(const Vector2& screenPoint) const;
+
+    // Where the pivot is on screen; setting it moves `anchoredPosition`.
+    Vector2 screenPosition() const;
+    void SetScreenPosition(const Vector2& screenPoint);
+    // A screen point in this rectangle's units, relative to its pivot.
+    Vector2 ScreenToLocal(const Vector2& screenPoint) const;
+
+    // Gives the rectangle `size` along `axis` without moving its anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The parent object's RectTransform, if any.
+    RectTransform* parentRect() const;
+
+    // Layout pass: syncs the Transform and reports a size change.
+    void UpdateLayoutState();
+
+private:
+    // Maps rect-local coordinates (relative to the pivot) to screen pixels.
+    struct ScreenFrame {
+        Vector2 origin;
+        Vector2 scale;
+    };
+    ScreenFrame Frame() const;
+    // The pivot's position in the parent's rect-local coordinates, and the size.
+    void Place(Vector2& pivotInParent, Vector2& size) const;
+    Rect ParentRect() const;
+
+    Vector2 reportedSize{-1.f, -1.f};
+    Vector2 writtenPosition{0.f, 0.f};
+    bool wroteTransform = false;
+};
+
+} // namespace Engine
