@@ -1,0 +1,35 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColorFieldCodec.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Engine::Graphic, Engine::Behaviour, "Engine.Graphic") {
+    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+Color Graphic::displayedColor() const {
+    Color shown{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    shown.a *= CanvasGroup::AlphaFor(gameObject());
+    return shown;
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>(true);
+}
+
+bool Graphic::IsRaycastHit(const Vector2& screenPoint) const {
+    const RectTransform* rect = rectTransform();
+    return rect && rect->Contains(screenPoint);
+}
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+} // namespace Engine
