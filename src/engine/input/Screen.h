@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine {
+
+// The size of the screen (the window when one runs) in pixels and its dots per inch. Headless runs
+// have a fixed 1920 x 1080 at 96 dpi that tests and the window may change.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    // Sizes below one pixel and non-positive dpi are refused (logged).
+    static void SetSize(int width, int height);
+    static void SetDpi(float dpi);
+};
+
+} // namespace Engine
