@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// The fields of a form post, in the order they were added; a name may repeat.
+// The fields of a form post, in the order they were added; a name may repeat. A form that carries
+// a file part is sent as multipart form data, otherwise URL-encoded.
 class WebForm {
 public:
     struct Field {
@@ -15,7 +16,18 @@ public:
         std::string value;
     };
 
-    void AddField(std::string_view name, std::string_view value) { fields.push_back({std::string(name), std::string(value)}); }
+    // A file sent with the form: its field name, the file name the receiver sees, its media type
+    // and its bytes.
+    struct FilePart {
+        std::string name;
+        std::string fileName;
+        std::string contentType;
+        std::string bytes;
+    };
+
+    void AddField(std::string_view name, std::string_view value) {
+        fields.push_back({std::string(name), std::string(value)});
+    }
     const std::vector<Field>& Fields() const { return fields; }
     // The first value under `name`, or nullptr.
     const std::string* Find(std::string_view name) const {
@@ -24,8 +36,17 @@ public:
         return nullptr;
     }
 
+    void AddFile(std::string_view name, std::string_view fileName, std::string_view contentType,
+                 std::string bytes) {
+        files.push_back(
+            {std::string(name), std::string(fileName), std::string(contentType), std::move(bytes)});
+    }
+    const std::vector<FilePart>& Files() const { return files; }
+    bool IsMultipart() const { return !files.empty(); }
+
 private:
     std::vector<Field> fields;
+    std::vector<FilePart> files;
 };
 
 } // namespace Engine
