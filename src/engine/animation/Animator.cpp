@@ -1,0 +1,220 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorControllerLibrary.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/WorldService.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Engine::Animator, Engine::Behaviour, "Engine.Animator") {
+    type.Property("controller", &Animator::controllerName, &Animator::SetControllerName)
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode)
+        .Field("logWarnings", &Animator::logWarnings);
+}
+
+namespace {
+const char* KindName(AnimatorParameterType type) {
+    switch (type) {
+    case AnimatorParameterType::Float:
+        return "a float";
+    case AnimatorParameterType::Int:
+        return "an int";
+    case AnimatorParameterType::Bool:
+        return "a bool";
+    case AnimatorParameterType::Trigger:
+        return "a trigger";
+    }
+    return "a parameter";
+}
+} // namespace
+
+void Animator::Awake() {
+    WorldService<AnimatorSystem>::Current().Add(*this);
+}
+
+void Animator::OnDisable() {
+    Rebind();
+}
+
+void Animator::SetControllerName(std::string name) {
+    controllerFile = std::move(name);
+    SetController(controllerFile.empty() ? nullptr : AnimatorControllerLibrary::Load(controllerFile));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    runtime = std::move(controller);
+    Rebind();
+}
+
+void Animator::Rebind() {
+    players.clear();
+    if (!runtime) return;
+    parameters.Reset(*runtime);
+    for (std::size_t i = 0; i < runtime->layers.size(); ++i)
+        players.emplace_back(runtime->layers[i], static_cast<int>(i));
+}
+
+void Animator::Warn(std::string_view caller, std::string_view about, const std::string& text) {
+    if (!logWarnings || !warned.emplace(std::string(caller) + "|" + std::string(about)).second) return;
+    Log::Warning("Animator::" + std::string(caller) + "::" + text);
+}
+
+int Animator::Parameter(std::string_view name, AnimatorParameterType type, std::string_view caller,
+                        bool triggerReadsAsBool) {
+    if (!runtime) {
+        Warn("", "controller", gameObject().name + " has no animator controller.");
+        return -1;
+    }
+    const int found = runtime->FindParameter(name);
+    if (found < 0) {
+        Warn(caller, name, gameObject().name + " has no parameter \"" + std::string(name) + "\".");
+        return -1;
+    }
+    const AnimatorParameterType actual = runtime->parameters[static_cast<std::size_t>(found)].type;
+    if (actual != type && !(triggerReadsAsBool && actual == AnimatorParameterType::Trigger)) {
+        Warn(caller, name,
+             "The parameter \"" + std::string(name) + "\" of " + gameObject().name + " is " +
+                 KindName(actual) + ", not " + KindName(type) + ".");
+        return -1;
+    }
+    return found;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (const int i = Parameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
+        parameters.SetNumber(i, value);
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (const int i = Parameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0)
+        parameters.SetNumber(i, static_cast<float>(value));
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (const int i = Parameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+        parameters.SetFlag(i, value);
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+        parameters.SetFlag(i, true);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
+        parameters.SetFlag(i, false);
+}
+
+float Animator::GetFloat(std::string_view name) {
+    const int i = Parameter(name, AnimatorParameterType::Float, "GetFloat");
+    return i >= 0 ? parameters.Float(i) : 0.f;
+}
+
+int Animator::GetInteger(std::string_view name) {
+    const int i = Parameter(name, AnimatorParameterType::Int, "GetInteger");
+    return i >= 0 ? parameters.Int(i) : 0;
+}
+
+bool Animator::GetBool(std::string_view name) {
+    const int i = Parameter(name, AnimatorParameterType::Bool, "GetBool", true);
+    return i >= 0 && parameters.Bool(i);
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!runtime) {
+        Warn("", "controller", gameObject().name + " has no animator controller.");
+        return;
+    }
+    std::optional<float> time;
+    if (std::isfinite(normalizedTime)) time = normalizedTime;
+    const std::size_t first = layer < 0 ? 0 : static_cast<std::size_t>(layer);
+    const std::size_t last = layer < 0 ? players.size() : std::min(players.size(), first + 1);
+    for (std::size_t i = first; i < last; ++i) {
+        const int found = runtime->layers[i].FindState(state);
+        if (found < 0) continue;
+        std::vector<AnimatorHappening> happenings;
+        players[i].Play(found, time, happenings);
+        Tell(happenings);
+        return;
+    }
+    Warn("Play", state,
+         "The state \"" + std::string(state) + "\" of " + gameObject().name + " could not be found.");
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    if (!runtime) return -1;
+    for (std::size_t i = 0; i < runtime->layers.size(); ++i)
+        if (runtime->layers[i].name == layerName) return static_cast<int>(i);
+    return -1;
+}
+
+const AnimatorLayerPlayer* Animator::Layer(int layer, std::string_view caller) {
+    if (layer >= 0 && layer < layerCount()) return &players[static_cast<std::size_t>(layer)];
+    if (!runtime)
+        Warn("", "controller", gameObject().name + " has no animator controller.");
+    else
+        Warn(caller, "layer " + std::to_string(layer),
+             gameObject().name + " has no layer " + std::to_string(layer) + ".");
+    return nullptr;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
+    const AnimatorLayerPlayer* player = Layer(layer, "GetCurrentAnimatorStateInfo");
+    return player ? player->Current() : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) {
+    const AnimatorLayerPlayer* player = Layer(layer, "GetNextAnimatorStateInfo");
+    return player ? player->Next() : AnimatorStateInfo{};
+}
+
+bool Animator::IsInTransition(int layer) {
+    const AnimatorLayerPlayer* player = Layer(layer, "IsInTransition");
+    return player && player->InTransition();
+}
+
+void Animator::Advance(float seconds) {
+    if (!runtime) return;
+    // Playback never runs backwards here.
+    const float scaled = seconds * std::max(speed, 0.f);
+    std::vector<AnimatorHappening> happenings;
+    for (AnimatorLayerPlayer& player : players)
+        player.Advance(scaled, parameters, happenings);
+    Tell(happenings);
+}
+
+void Animator::StepFrame() {
+    Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void Animator::Tell(const std::vector<AnimatorHappening>& happenings) {
+    // A listener may swap the controller or destroy this animator; keep the states told about alive
+    // and stop once this animator is gone.
+    const std::shared_ptr<const AnimatorController> keep = runtime;
+    const Ref<Animator> alive(this);
+    for (const AnimatorHappening& happening : happenings) {
+        if (!alive) return;
+        switch (happening.kind) {
+        case AnimatorHappening::Kind::StateEntered:
+            stateEntered.Invoke(happening.state->name, happening.layer);
+            break;
+        case AnimatorHappening::Kind::StateExited:
+            stateExited.Invoke(happening.state->name, happening.layer);
+            break;
+        case AnimatorHappening::Kind::Event:
+            gameObject().SendMessage(happening.event->function, happening.event->argument,
+                                     SendMessageOptions::DontRequireReceiver);
+            break;
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorLayerPlayer.h"
+#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorUpdateMode.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Runs an animator controller on its object, once per frame in the World's animation step, by
+// game time (or real time with UnscaledTime) times `speed`. State entries and exits are told through
+// the two events; animation events are sent by name to the object's components, receiver optional.
+// Switching the animator off returns it to its default states and parameter values.
+class Animator : public Behaviour {
+public:
+    float speed = 1.f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    bool logWarnings = true; // about unknown parameters, states and layers, and a missing controller
+
+    Event<const std::string&, int> stateEntered; // state name, layer
+    Event<const std::string&, int> stateExited;
+
+    void Awake() override;
+    void OnDisable() override;
+
+    // The controller by its name in "animators/" of the content folder; loads it at once.
+    std::string controllerName() const { return controllerFile; }
+    void SetControllerName(std::string name);
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return runtime.get(); }
+
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value);
+    void SetBool(std::string_view name, bool value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name);
+    int GetInteger(std::string_view name);
+    bool GetBool(std::string_view name); // bools and triggers
+    bool HasParameter(std::string_view name) const { return runtime && runtime->FindParameter(name) >= 0; }
+
+    // Layer -1 plays the first state of that name in any layer. Without a time, a state already
+    // playing goes on and another starts from its beginning.
+    void Play(std::string_view state, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
+
+    int layerCount() const { return static_cast<int>(players.size()); }
+    int GetLayerIndex(std::string_view layerName) const;
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer);
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer);
+    bool IsInTransition(int layer);
+
+    // Every layer back at its default state, every parameter at its default.
+    void Rebind();
+    // One update of `seconds` (times `speed`), as the frame step does.
+    void Advance(float seconds);
+    // The frame step: the frame's game or real time, by updateMode.
+    void StepFrame();
+
+private:
+    int Parameter(std::string_view name, AnimatorParameterType type, std::string_view caller,
+                  bool triggerReadsAsBool = false);
+    const AnimatorLayerPlayer* Layer(int layer, std::string_view caller);
+    void Warn(std::string_view caller, std::string_view about, const std::string& text);
+    void Tell(const std::vector<AnimatorHappening>& happenings);
+
+    std::string controllerFile;
+    std::shared_ptr<const AnimatorController> runtime;
+    AnimatorParameters parameters;
+    std::vector<AnimatorLayerPlayer> players;
+    std::set<std::string, std::less<>> warned; // each warning once per animator
+};
+
+} // namespace Engine

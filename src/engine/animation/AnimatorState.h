@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimatorTransition.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A state of a layer: an animation of `length` seconds played at `speed`, looping or not.
+struct AnimatorState {
+    std::string name;
+    float length = 1.f;
+    float speed = 1.f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+    std::vector<AnimatorTransition> transitions; // tried in order
+};
+
+} // namespace Engine
