@@ -126,8 +126,12 @@ void World::RunFixedSteps() {
 }
 
 void World::RunSystems(FramePhase phase) {
+    // A step may add systems, which can move the list; call a copy.
     for (std::size_t i = 0; i < systems.size(); ++i)
-        if (systems[i].phase == phase) systems[i].step();
+        if (systems[i].phase == phase) {
+            auto step = systems[i].step;
+            step();
+        }
 }
 
 template <typename Call> void World::ForEachStarted(Call call) {
