@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasUpdateSystem.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -11,7 +14,14 @@ std::function<Vector2()>& screenSizeSource() {
     static std::function<Vector2()> source;
     return source;
 }
-StaticReset resetScreenSource{[] { screenSizeSource() = nullptr; }};
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+StaticReset resetCanvasStatics{[] {
+    screenSizeSource() = nullptr;
+    enabledCanvases().clear();
+}};
 } // namespace
 
 ENGINE_REGISTER_TYPE(Engine::Canvas, Engine::Behaviour, "Engine.Canvas") {
@@ -19,6 +29,23 @@ ENGINE_REGISTER_TYPE(Engine::Canvas, Engine::Behaviour, "Engine.Canvas") {
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
         .Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return enabledCanvases();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateSystem::Run();
+}
+
+void Canvas::OnEnable() {
+    enabledCanvases().push_back(this);
+    CanvasUpdateSystem::EnsureScheduled();
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases(), this);
 }
 
 bool Canvas::isRootCanvas() const {

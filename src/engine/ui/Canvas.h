@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +31,14 @@ public:
     static Vector2 ScreenSize();
     static void SetScreenSizeSource(std::function<Vector2()> source);
     static constexpr Vector2 headlessScreenSize{1920.f, 1080.f};
+
+    // Every enabled canvas, in the order they were enabled.
+    static const std::vector<Canvas*>& All();
+    // Runs the layout pass now instead of waiting for the frame's.
+    static void ForceUpdateCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

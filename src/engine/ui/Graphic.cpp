@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ColorFieldCodec.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -17,6 +18,18 @@ Color Graphic::displayedColor() const {
     Color shown{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     shown.a *= CanvasGroup::AlphaFor(gameObject());
     return shown;
+}
+
+void Graphic::OnEnable() {
+    SetLayoutDirty();
+}
+
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (auto* rect = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -27,6 +27,11 @@ public:
     // Whether a pointer at `screenPoint` hits this graphic (its rectangle by default).
     virtual bool IsRaycastHit(const Vector2& screenPoint) const;
 
+    // A graphic's content (a text, a picture) decides its layout size.
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetLayoutDirty();
+
 private:
     Color tint = Color::white;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <cmath>
 
@@ -30,6 +31,14 @@ Vector2 Planar(const Vector3& v) {
 }
 
 } // namespace
+
+void RectTransform::OnEnable() {
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
+void RectTransform::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
 
 RectTransform* RectTransform::parentRect() const {
     const GameObject* parent = gameObject().parent();
@@ -146,7 +155,11 @@ void RectTransform::UpdateLayoutState() {
     if (size != reportedSize) {
         const bool first = reportedSize.x < 0.f;
         reportedSize = size;
-        if (!first) dimensionsChanged.Invoke();
+        if (!first) {
+            // The layout this rectangle is part of may have to make room for it.
+            LayoutRebuilder::MarkLayoutForRebuild(*this);
+            dimensionsChanged.Invoke();
+        }
     }
 }
 

@@ -49,6 +49,10 @@ public:
     // Layout pass: syncs the Transform and reports a size change.
     void UpdateLayoutState();
 
+    // Switching the object on or off changes the layout it is part of.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // Maps rect-local coordinates (relative to the pivot) to screen pixels.
     struct ScreenFrame {
