@@ -1,0 +1,57 @@
+#pragma once
+
+#include "localservice/LocalService.h"
+#include "localservice/ServiceContext.h"
+#include "localservice/ServiceLog.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace Testing {
+
+// The service on an ephemeral port of 127.0.0.1, served from its own thread, with an in-memory database,
+// the test routes, one known simulation and a clock the test moves.
+class LocalServiceTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t SimulationId = 7;
+    static constexpr std::int64_t StartTime = 1'700'000'000;
+
+    LocalServiceTest();
+    ~LocalServiceTest() override;
+
+    // A form POST (or a GET) of an API method, sending the session cookie when one is given.
+    httplib::Result Api(const std::string& method, const httplib::Params& form,
+                        const std::optional<std::string>& session = std::nullopt);
+    httplib::Result ApiGet(const std::string& method,
+                           const std::optional<std::string>& session = std::nullopt);
+    httplib::Result TestRoute(const std::string& name, const httplib::Params& form);
+
+    // Registers an account through the API and returns its session id.
+    std::string RegisterPlayer(const std::string& username, const std::string& email,
+                               const std::string& password = "secret1");
+    httplib::Result SignIn(const std::string& username, const std::string& password, bool persistent = false);
+
+    static std::optional<std::string> SetCookie(const httplib::Result& result, const std::string& name);
+    static nlohmann::json Json(const httplib::Result& result);
+
+    std::atomic<std::int64_t> now = StartTime;
+    std::ostringstream notices;
+    std::ostringstream errors;
+    Velmora::LocalService::ServiceLog log{notices, errors};
+    std::unique_ptr<Velmora::LocalService::LocalService> service;
+    std::thread serverThread;
+    std::unique_ptr<httplib::Client> client;
+
+    static Velmora::LocalService::ServiceSettings DefaultSettings();
+    void Start(Velmora::LocalService::ServiceSettings settings);
+};
+
+} // namespace Testing

@@ -1,0 +1,101 @@
+#include "localservice/LocalService.h"
+
+#include "localservice/ApiRouter.h"
+#include "localservice/Database.h"
+#include "localservice/Schema.h"
+#include "localservice/Secrets.h"
+#include "localservice/ServiceContext.h"
+#include "localservice/ServiceLog.h"
+#include "localservice/routes/RouteGroups.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace Velmora::LocalService {
+
+namespace {
+
+// Room for the scenario packages that later uploads carry.
+constexpr std::size_t MaxRequestBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+std::unique_ptr<LocalService> LocalService::Create(ServiceSettings settings, ServiceLog& log,
+                                                   ServiceClock clock) {
+    if (!Secrets::Initialise()) {
+        log.Error("the crypto library could not start");
+        return nullptr;
+    }
+    auto database = Database::Open(settings.databasePath, log);
+    if (!database || !CreateSchema(*database)) return nullptr;
+    std::unique_ptr<LocalService> service(
+        new LocalService(std::move(settings), log, std::move(clock), std::move(database)));
+    if (!service->ApplySettings()) return nullptr;
+    return service;
+}
+
+LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClock clock,
+                           std::unique_ptr<Database> database)
+    : log(log), database(std::move(database)),
+      context(std::make_unique<ServiceContext>(std::move(settings), std::move(clock), log, *this->database)),
+      server(std::make_unique<httplib::Server>()),
+      router(std::make_unique<ApiRouter>(*server, *this->database, log)) {
+    server->set_payload_max_length(MaxRequestBytes);
+    AddSignInRoutes(*router, *context);
+    AddRegistrationRoutes(*router, *context);
+    AddPreferenceRoutes(*router, *context);
+    AddSessionLogRoutes(*router, *context);
+    AddKeepAliveRoutes(*router, *context);
+    AddAgreementRoutes(*router, *context);
+    AddEmailConfirmationRoutes(*router, *context);
+    AddVersionRoutes(*router, *context);
+    if (context->settings.testRoutes) AddTestRoutes(*router, *context);
+}
+
+LocalService::~LocalService() = default;
+
+bool LocalService::ApplySettings() {
+    return Inspect([](ServiceContext& context) {
+        const ServiceSettings& settings = context.settings;
+        for (const std::int64_t simulationId : settings.simulationIds) {
+            context.simulations.Register(simulationId);
+            if (settings.currentBuild)
+                context.simulations.SetBuild(simulationId, ServiceSettings::ClientPlatform,
+                                             *settings.currentBuild);
+            else if (!context.simulations.FindBuild(simulationId, ServiceSettings::ClientPlatform))
+                context.simulations.SetBuild(simulationId, ServiceSettings::ClientPlatform, ClientBuild{});
+        }
+        if (settings.agreement) context.agreements.Publish(*settings.agreement, context.Now());
+    });
+}
+
+int LocalService::Bind() {
+    const auto& settings = context->settings;
+    const int port = settings.port == 0
+                         ? server->bind_to_any_port(settings.host)
+                         : (server->bind_to_port(settings.host, settings.port) ? settings.port : -1);
+    if (port < 0) log.Error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+    return port;
+}
+
+bool LocalService::Run() {
+    serving = true;
+    const bool served = stopRequested || server->listen_after_bind();
+    serving = false;
+    return served;
+}
+
+void LocalService::Stop() {
+    stopRequested = true;
+    // The server only stops once its accept loop runs; a Stop that comes first waits for it.
+    while (serving && !server->is_running())
+        std::this_thread::yield();
+    server->stop();
+}
+
+bool LocalService::Inspect(const std::function<void(ServiceContext&)>& work) {
+    return router->RunExclusive([&] { work(*context); });
+}
+
+} // namespace Velmora::LocalService

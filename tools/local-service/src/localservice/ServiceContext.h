@@ -1,0 +1,39 @@
+#pragma once
+
+#include "localservice/AccountStore.h"
+#include "localservice/AgreementStore.h"
+#include "localservice/LoginTokenStore.h"
+#include "localservice/PasswordResetStore.h"
+#include "localservice/PreferenceStore.h"
+#include "localservice/ServiceClock.h"
+#include "localservice/ServiceSettings.h"
+#include "localservice/SessionLogStore.h"
+#include "localservice/SessionStore.h"
+#include "localservice/SimulationStore.h"
+
+namespace Velmora::LocalService {
+
+class Database;
+class ServiceLog;
+
+// What every route reads and writes: the settings, the clock, the log and the stores over one database.
+struct ServiceContext {
+    ServiceContext(ServiceSettings settings, ServiceClock clock, ServiceLog& log, Database& database);
+
+    std::int64_t Now() const { return clock(); }
+
+    const ServiceSettings settings;
+    const ServiceClock clock;
+    ServiceLog& log;
+    Database& database;
+    AccountStore accounts;
+    PreferenceStore preferences;
+    SessionStore sessions;
+    LoginTokenStore loginTokens;
+    SessionLogStore sessionLogs;
+    AgreementStore agreements;
+    SimulationStore simulations;
+    PasswordResetStore passwordResets;
+};
+
+} // namespace Velmora::LocalService
