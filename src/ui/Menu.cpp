@@ -59,12 +59,11 @@ void SetAnimatorOpen(Engine::GameObject* object, bool open) {
     if (auto* animator = object->GetComponent<Engine::Animator>()) animator->SetBool("Open", open);
 }
 
-// The on-screen control buttons: interactable or not, with their font sizes re-applied when shown.
+// The on-screen control buttons: interactable or not.
 void SetControlButtonsInteractable(bool interactable) {
     if (!Menu::simpleModeButtons) return;
-    for (auto* button : Menu::simpleModeButtons->GetComponentsInChildren<Engine::Selectable>(true)) {
+    for (auto* button : Menu::simpleModeButtons->GetComponentsInChildren<Engine::Selectable>(true))
         button->interactable = interactable;
-    }
 }
 } // namespace
 
