@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 using namespace Velmora::LocalService;
 
 TEST(LocalServiceCommandLineTest, OptionsFillTheSettings) {
-    const auto agreementFile = std::filesystem::temp_directory_path() / "velmora-local-service-agreement.txt";
+    const auto agreementFile = std::filesystem::temp_directory_path() /
+                               ("velmora-local-service-agreement-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(agreementFile) << "Be kind.";
     const auto parsed = ParseCommandLine({"--host",
                                           "0.0.0.0",

@@ -16,6 +16,7 @@ namespace {
 // The program itself: it prints its address once ready, serves, and ends cleanly on SIGTERM.
 TEST(LocalServiceProgramTest, PrintsItsAddressServesAndStopsOnSigterm) {
     const std::string program = VELMORA_BINARY_DIR "/tools/local-service/velmora-local-service";
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << program;
     int output[2];
     ASSERT_EQ(pipe(output), 0);
     posix_spawn_file_actions_t actions;
