@@ -1,0 +1,179 @@
+#include "engine/ui/Dropdown.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/DropdownItem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Engine::Dropdown, Engine::Selectable, "Engine.Dropdown") {
+    type.Field("captionText", &Dropdown::captionText)
+        .Field("captionImage", &Dropdown::captionImage)
+        .Field("template", &Dropdown::templateObject)
+        .Field("itemText", &Dropdown::itemText)
+        .Field("itemImage", &Dropdown::itemImage)
+        .Field("options", &Dropdown::options)
+        .Property("value", &Dropdown::value, &Dropdown::SetValueWithoutNotify)
+        .Field("onValueChanged", &Dropdown::onValueChanged)
+        .Method("SetValue", &Dropdown::SetValue)
+        .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
+}
+
+namespace {
+// The child indices leading from `ancestor` down to `object`; none when it is not below it.
+std::optional<std::vector<int>> PathBelow(const GameObject& ancestor, const GameObject* object) {
+    std::vector<int> path;
+    for (; object && object != &ancestor; object = object->parent()) {
+        const GameObject* parent = object->parent();
+        if (!parent) return std::nullopt;
+        const auto& siblings = parent->childObjects();
+        const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                        [object](const auto& child) { return child.get() == object; });
+        path.push_back(static_cast<int>(found - siblings.begin()));
+    }
+    if (!object) return std::nullopt;
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+GameObject* Follow(GameObject& root, const std::vector<int>& path) {
+    GameObject* object = &root;
+    for (int index : path) {
+        const auto& children = object->childObjects();
+        if (index >= static_cast<int>(children.size())) return nullptr;
+        object = children[static_cast<std::size_t>(index)].get();
+    }
+    return object;
+}
+} // namespace
+
+int Dropdown::Clamp(int index) const {
+    return options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::SetValue(int index) {
+    Apply(index, true);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    Apply(index, false);
+}
+
+void Dropdown::Apply(int index, bool notify) {
+    const int clamped = Clamp(index);
+    if (clamped == selected) return;
+    selected = clamped;
+    RefreshShownValue();
+    if (notify) onValueChanged.Invoke(selected);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+    for (const auto& text : texts)
+        options.push_back({text, ""});
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<DropdownOption>& added) {
+    options.insert(options.end(), added.begin(), added.end());
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+    options.clear();
+    selected = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    const DropdownOption* shown =
+        options.empty() ? nullptr : &options[static_cast<std::size_t>(Clamp(selected))];
+    if (auto* caption = captionText.Get()) caption->SetText(shown ? shown->text : "");
+    if (auto* picture = captionImage.Get()) {
+        const bool hasPicture = shown && !shown->image.empty();
+        if (hasPicture) picture->SetSprite(shown->image);
+        picture->SetEnabled(hasPicture);
+    }
+}
+
+void Dropdown::Show() {
+    if (isExpanded() || !IsInteractable()) return;
+    GameObject* original = templateObject.Get();
+    const Text* label = itemText.Get();
+    const GameObject* entry = label ? label->gameObject().parent() : nullptr;
+    const auto entryPath = original && entry ? PathBelow(*original, entry) : std::nullopt;
+    if (!entryPath) {
+        Log::Error("Dropdown::Show::" + name() + " needs a template holding its item text");
+        return;
+    }
+    const auto labelPath = PathBelow(*entry, &label->gameObject());
+    const Image* picture = itemImage.Get();
+    const auto imagePath = picture ? PathBelow(*entry, &picture->gameObject()) : std::nullopt;
+
+    GameObject* copy = Object::Instantiate(*original, original->transform().parent());
+    copy->SetActive(true);
+    list = copy;
+    GameObject* first = Follow(*copy, *entryPath);
+    if (options.empty()) first->SetActive(false);
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        GameObject* shown = i == 0 ? first : Object::Instantiate(*first, first->transform().parent());
+        FillEntry(*shown, *labelPath, imagePath, i);
+    }
+}
+
+void Dropdown::FillEntry(GameObject& entry, const std::vector<int>& labelPath,
+                         const std::optional<std::vector<int>>& imagePath, int index) {
+    const auto& option = options[static_cast<std::size_t>(index)];
+    if (GameObject* labelObject = Follow(entry, labelPath))
+        if (auto* label = labelObject->GetComponent<Text>()) label->SetText(option.text);
+    if (GameObject* imageObject = imagePath ? Follow(entry, *imagePath) : nullptr)
+        if (auto* picture = imageObject->GetComponent<Image>()) {
+            if (!option.image.empty()) picture->SetSprite(option.image);
+            picture->SetEnabled(!option.image.empty());
+        }
+    auto* item = entry.GetComponent<DropdownItem>();
+    if (!item) item = entry.AddComponent<DropdownItem>();
+    item->dropdown = this;
+    item->index = index;
+}
+
+void Dropdown::Hide() {
+    if (GameObject* shown = list.Get()) Object::Destroy(shown);
+    list = nullptr;
+}
+
+void Dropdown::SelectOption(int index) {
+    Hide();
+    SetValue(index);
+}
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    Show();
+}
+
+void Dropdown::OnSubmit(BaseEventData&) {
+    Show();
+}
+
+void Dropdown::OnCancel(BaseEventData&) {
+    Hide();
+}
+
+void Dropdown::Start() {
+    Selectable::Start();
+    if (auto* original = templateObject.Get()) original->SetActive(false);
+    RefreshShownValue();
+}
+
+void Dropdown::OnDisable() {
+    Hide();
+    Selectable::OnDisable();
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include "engine/ui/Dropdown.h"
+
+#include "UITestScene.h"
+#include "engine/ui/DropdownItem.h"
+#include "engine/ui/Text.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+class DropdownTest : public Testing::UITestScene {
+protected:
+    DropdownTest() {
+        dropdown = Add<Dropdown>("Choice", {100.f, 400.f, 200.f, 30.f});
+        dropdown->captionText = Add<Text>("Label", {100.f, 400.f, 200.f, 30.f}, &dropdown->gameObject());
+        auto* list = GameObject::Create("Template", &dropdown->transform());
+        auto* item = GameObject::Create("Item", &list->transform());
+        dropdown->itemText = Add<Text>("Item Label", {100.f, 370.f, 200.f, 30.f}, item);
+        dropdown->templateObject = list;
+        dropdown->AddOptions(std::vector<std::string>{"Low", "Medium", "High"});
+        dropdown->onValueChanged.AddListener([this](int value) { values.push_back(value); });
+        Step();
+    }
+
+    std::vector<std::string> ShownEntries() const {
+        std::vector<std::string> texts;
+        for (auto* item : GameObject::Find("Choice")->GetComponentsInChildren<DropdownItem>())
+            texts.push_back(item->gameObject().GetComponentInChildren<Text>()->text);
+        return texts;
+    }
+
+    Dropdown* dropdown = nullptr;
+    std::vector<int> values;
+};
+
+TEST_F(DropdownTest, ValueStaysWithinTheOptions) {
+    EXPECT_EQ(dropdown->captionText->text, "Low");
+    dropdown->SetValue(5);
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(dropdown->captionText->text, "High");
+    dropdown->SetValue(-1);
+    EXPECT_EQ(dropdown->value(), 0);
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->captionText->text, "");
+    dropdown->SetValue(3);
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_THAT(values, ElementsAre(2, 0));
+}
+
+TEST_F(DropdownTest, SilentSetterChangesTheCaptionWithoutNotifying) {
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(dropdown->captionText->text, "Medium");
+    dropdown->SetValue(1);
+    dropdown->SetValue(2);
+    EXPECT_THAT(values, ElementsAre(2));
+}
+
+TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheChosenEntry) {
+    EXPECT_FALSE(dropdown->templateObject->activeSelf());
+    Click({150.f, 410.f});
+    ASSERT_TRUE(dropdown->isExpanded());
+    EXPECT_THAT(ShownEntries(), ElementsAre("Low", "Medium", "High"));
+
+    PointerEventData click;
+    GameObject::Find("Choice")->GetComponentsInChildren<DropdownItem>()[2]->OnPointerClick(click);
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(dropdown->captionText->text, "High");
+    EXPECT_THAT(values, ElementsAre(2));
+    Step();
+    EXPECT_TRUE(ShownEntries().empty());
+}
