@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace Engine {
 
@@ -32,7 +33,20 @@ std::map<std::string, std::shared_ptr<const Font>, std::less<>>& Cache() {
     return cache;
 }
 
-StaticReset reset{[] { Cache().clear(); }};
+// Each missing font is reported once, not on every layout of every label that names it.
+std::set<std::string, std::less<>>& Reported() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+
+void ReportOnce(const std::string& fileName, const std::string& line) {
+    if (Reported().insert(fileName).second) Log::Error(line);
+}
+
+StaticReset reset{[] {
+    Cache().clear();
+    Reported().clear();
+}};
 } // namespace
 
 struct Font::Faces {
@@ -58,7 +72,7 @@ Font::~Font() = default;
 
 std::shared_ptr<const Font> Font::Load(std::string_view name, bool bold) {
     if (!SafePath::IsSafeName(name)) {
-        Log::Error("Font::Load::Not a font name: " + std::string(name));
+        ReportOnce(std::string(name), "Font::Load::Not a font name: " + std::string(name));
         return nullptr;
     }
     if (bold)
@@ -71,7 +85,7 @@ std::shared_ptr<const Font> Font::Open(const std::string& fileName, bool logFail
     const auto path = DataFolder::ContentRoot() / "fonts" / (fileName + ".ttf");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (logFailure) Log::Error("Font::Load::No font file " + path.string());
+        if (logFailure) ReportOnce(fileName, "Font::Load::No font file " + path.string());
         return nullptr;
     }
     auto faces = std::make_unique<Faces>();
@@ -84,7 +98,7 @@ std::shared_ptr<const Font> Font::Open(const std::string& fileName, bool logFail
         FT_New_Memory_Face(Library(), bytes, static_cast<FT_Long>(faces->data.size()), 0, &faces->face) !=
             0 ||
         !FT_IS_SCALABLE(faces->face)) {
-        if (logFailure) Log::Error("Font::Load::Not a readable scalable font: " + path.string());
+        if (logFailure) ReportOnce(fileName, "Font::Load::Not a readable scalable font: " + path.string());
         return nullptr;
     }
     faces->unitsPerEm = static_cast<float>(faces->face->units_per_EM);

@@ -42,8 +42,9 @@ TEST_F(FontTest, LoadsBoldFaceAndSharesLoadedFonts) {
 
 TEST_F(FontTest, MissingOrUnsafeFontNamesGiveNothingAndAreLogged) {
     EXPECT_FALSE(Font::Load("NoSuchFont"));
+    EXPECT_FALSE(Font::Load("NoSuchFont"));
     const auto path = Engine::DataFolder::ContentRoot() / "fonts" / "NoSuchFont.ttf";
-    EXPECT_TRUE(logs.Contains("Font::Load::No font file " + path.string(), Engine::LogLevel::Error));
+    EXPECT_EQ(logs.Count("Font::Load::No font file " + path.string()), 1);
     EXPECT_FALSE(Font::Load("../fonts/DejaVuSans"));
     EXPECT_TRUE(logs.Contains("Font::Load::Not a font name: ../fonts/DejaVuSans", Engine::LogLevel::Error));
 }

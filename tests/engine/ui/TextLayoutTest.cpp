@@ -1,5 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/io/DataFolder.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/RichText.h"
@@ -126,4 +127,14 @@ TEST_F(TextLayoutTest, SizeTagsMakeTheirLineTaller) {
     EXPECT_NEAR(layout.lines[0].height, LineHeight(20), 0.01f);
     EXPECT_NEAR(layout.lines[1].height, LineHeight(40), 0.01f);
     EXPECT_NEAR(layout.lines[2].width, Width("half", 10), 0.5f);
+}
+
+TEST_F(TextLayoutTest, MissingFontFallsBackToTheShippedOne) {
+    auto settings = Box(1000.f, 100.f);
+    settings.font = "NoSuchFont";
+    const auto layout = TextLayout::Build(RichText::Plain("Hello"), settings);
+    EXPECT_NEAR(layout.width, Width("Hello"), 0.01f);
+    TextLayout::Build(RichText::Plain("Hello"), settings);
+    const auto path = DataFolder::ContentRoot() / "fonts" / "NoSuchFont.ttf";
+    EXPECT_EQ(logs.Count("Font::Load::No font file " + path.string()), 1);
 }
