@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,11 +21,25 @@ Color Graphic::displayedColor() const {
     return shown;
 }
 
+namespace {
+std::vector<Graphic*>& enabledGraphics() {
+    static std::vector<Graphic*> all;
+    return all;
+}
+StaticReset resetGraphics{[] { enabledGraphics().clear(); }};
+} // namespace
+
+const std::vector<Graphic*>& Graphic::All() {
+    return enabledGraphics();
+}
+
 void Graphic::OnEnable() {
+    enabledGraphics().push_back(this);
     SetLayoutDirty();
 }
 
 void Graphic::OnDisable() {
+    std::erase(enabledGraphics(), this);
     SetLayoutDirty();
 }
 

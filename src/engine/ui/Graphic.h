@@ -4,6 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+#include <vector>
+
 namespace Engine {
 
 class Canvas;
@@ -26,6 +28,9 @@ public:
 
     // Whether a pointer at `screenPoint` hits this graphic (its rectangle by default).
     virtual bool IsRaycastHit(const Vector2& screenPoint) const;
+
+    // Every enabled graphic on an active object.
+    static const std::vector<Graphic*>& All();
 
     // A graphic's content (a text, a picture) decides its layout size.
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,14 +21,13 @@ std::vector<GraphicRaycaster*>& enabledRaycasters() {
 }
 StaticReset resetRaycasters{[] { enabledRaycasters().clear(); }};
 
-// The groups on this one object: whether hits pass, and whether groups above still count.
-bool GroupsAllowRaycasts(const GameObject& object, bool fromAbove) {
-    for (auto* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        if (group->ignoreParentGroups) fromAbove = true;
-        if (!group->blocksRaycasts) return false;
-    }
-    return fromAbove;
+// Sibling positions from the root down: comparing them orders objects as they are drawn.
+std::vector<int> DrawPath(const GameObject& object) {
+    std::vector<int> path;
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        path.push_back(at->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 } // namespace
 
@@ -43,34 +43,31 @@ void GraphicRaycaster::OnDisable() {
     std::erase(enabledRaycasters(), this);
 }
 
+const GraphicRaycaster* GraphicRaycaster::OwnerOf(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent())
+        for (const auto* raycaster : at->GetComponents<GraphicRaycaster>())
+            if (raycaster->enabled()) return raycaster;
+    return nullptr;
+}
+
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     const Canvas* canvas = GetComponent<Canvas>();
     if (!canvas) return;
-    // Groups above the canvas still apply to it.
-    const GameObject* parent = gameObject().parent();
-    const bool allowed = !parent || CanvasGroup::AllowsRaycasts(*parent);
-    int depth = 0;
-    Visit(gameObject(), screenPoint, canvas->sortingOrder, allowed, depth, results);
-}
-
-void GraphicRaycaster::Visit(const GameObject& object, const Vector2& screenPoint, int sortingOrder,
-                             bool raycastsAllowed, int& depth, std::vector<RaycastResult>& results) const {
-    if (!object.activeInHierarchy()) return;
-    if (&object != &gameObject())
-        if (auto* nested = object.GetComponent<GraphicRaycaster>(); nested && nested->enabled()) return;
-    // A blocked subtree is still walked: a group below may ignore the blocking one.
-    raycastsAllowed = GroupsAllowRaycasts(object, raycastsAllowed);
-    for (auto* graphic : object.GetComponents<Graphic>()) {
-        if (!raycastsAllowed || !graphic->enabled() || !graphic->raycastTarget) continue;
-        if (graphic->IsRaycastHit(screenPoint)) {
-            results.push_back(
-                {Ref<GameObject>(const_cast<GameObject*>(&object)), screenPoint, sortingOrder, depth});
-            break;
-        }
+    // The cheap rectangle test first; ownership and canvas groups only for what it hits.
+    std::vector<GameObject*> hits;
+    for (Graphic* graphic : Graphic::All()) {
+        if (!graphic->raycastTarget || !graphic->IsRaycastHit(screenPoint)) continue;
+        GameObject& object = graphic->gameObject();
+        if (std::find(hits.begin(), hits.end(), &object) != hits.end()) continue;
+        if (OwnerOf(object) == this && CanvasGroup::AllowsRaycasts(object)) hits.push_back(&object);
     }
-    ++depth;
-    for (const auto& child : object.childObjects())
-        Visit(*child, screenPoint, sortingOrder, raycastsAllowed, depth, results);
+    std::vector<std::pair<std::vector<int>, GameObject*>> ordered;
+    for (GameObject* object : hits)
+        ordered.emplace_back(DrawPath(*object), object);
+    std::sort(ordered.begin(), ordered.end());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        results.push_back(
+            {Ref<GameObject>(ordered[i].second), screenPoint, canvas->sortingOrder, static_cast<int>(i)});
 }
 
 } // namespace Engine

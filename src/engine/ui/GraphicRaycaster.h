@@ -12,10 +12,10 @@ class Canvas;
 class GameObject;
 
 // Finds the graphics of its canvas under a screen point: active, enabled, hit-taking graphics whose
-// canvas groups let hits through. A nested canvas with its own raycaster is left to that raycaster.
+// canvas groups let hits through. A nested canvas with its own raycaster answers for its own graphics.
 class GraphicRaycaster : public Behaviour {
 public:
-    // Appends the hits in drawing order (back first); the event system sorts them.
+    // Appends the hits in drawing order (back first, `depth` counting up); the event system sorts them.
     void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const;
 
     // Every enabled raycaster, in the order they were enabled.
@@ -24,9 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    void Visit(const GameObject& object, const Vector2& screenPoint, int sortingOrder, bool raycastsAllowed,
-               int& depth, std::vector<RaycastResult>& results) const;
+    // The raycaster in charge of `object`: the nearest enabled one on it or above it.
+    static const GraphicRaycaster* OwnerOf(const GameObject& object);
 };
 
 } // namespace Engine

@@ -49,11 +49,9 @@ void LayoutGroup::SetDirty() {
 
 std::vector<std::uint64_t> LayoutGroup::Signature() const {
     std::vector<std::uint64_t> ids;
+    // Layout elements mark the layout themselves when they start or stop ignoring it.
     for (const auto& child : gameObject().childObjects())
-        if (child->activeSelf())
-            if (const auto* rect = child->GetComponent<RectTransform>();
-                rect && !LayoutUtility::IgnoresLayout(*rect))
-                ids.push_back(rect->GetInstanceID());
+        if (child->activeSelf()) ids.push_back(child->GetInstanceID());
     return ids;
 }
 

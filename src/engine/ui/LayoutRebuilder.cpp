@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasUpdateSystem.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutComponents.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
@@ -19,21 +20,15 @@ std::vector<Ref<RectTransform>>& pendingRoots() {
 StaticReset resetPending{[] { pendingRoots().clear(); }};
 
 bool HasEnabledGroup(const RectTransform& rect) {
-    for (const auto* group : rect.gameObject().GetComponents<LayoutGroup>())
-        if (group->isActiveAndEnabled()) return true;
+    for (const auto& entry : rect.layoutParts().groups(rect.gameObject()))
+        if (entry.component->isActiveAndEnabled()) return true;
     return false;
 }
 
 bool HasController(const RectTransform& rect) {
-    for (const auto& component : rect.gameObject().components())
-        if (dynamic_cast<ILayoutController*>(component.get()) && component->isActiveAndEnabled()) return true;
+    for (const auto& entry : rect.layoutParts().controllers(rect.gameObject()))
+        if (entry.component->isActiveAndEnabled()) return true;
     return false;
-}
-
-template <typename Interface, typename Call> void ForEachEnabled(const RectTransform& rect, Call call) {
-    for (const auto& component : rect.gameObject().components())
-        if (auto* found = dynamic_cast<Interface*>(component.get()); found && component->isActiveAndEnabled())
-            call(*found);
 }
 
 std::vector<RectTransform*> ChildRects(const RectTransform& rect) {
@@ -49,23 +44,21 @@ void CalculateInputs(RectTransform& rect, int axis) {
     if (HasEnabledGroup(rect))
         for (RectTransform* child : ChildRects(rect))
             CalculateInputs(*child, axis);
-    ForEachEnabled<ILayoutElement>(rect, [axis](ILayoutElement& element) {
-        axis == 0 ? element.CalculateLayoutInputHorizontal() : element.CalculateLayoutInputVertical();
-    });
+    // Copied: a component's layout step may add or remove components.
+    const auto elements = rect.layoutParts().elements(rect.gameObject());
+    for (const auto& [component, element] : elements)
+        if (component->isActiveAndEnabled())
+            axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
 }
 
 // Parents first, and on one object its own size before its children's places.
 void Control(RectTransform& rect, int axis) {
     if (!HasController(rect)) return;
-    auto set = [axis](ILayoutController& controller) {
-        axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
-    };
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController& c) {
-        if (c.controlsSelf()) set(c);
-    });
-    ForEachEnabled<ILayoutController>(rect, [&](ILayoutController& c) {
-        if (!c.controlsSelf()) set(c);
-    });
+    const auto controllers = rect.layoutParts().controllers(rect.gameObject());
+    for (bool selfFirst : {true, false})
+        for (const auto& [component, controller] : controllers)
+            if (controller->controlsSelf() == selfFirst && component->isActiveAndEnabled())
+                axis == 0 ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
     for (RectTransform* child : ChildRects(rect))
         Control(*child, axis);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutComponents.h"
 #include "engine/ui/LayoutElement.h"
 
 #include <algorithm>
@@ -11,9 +12,8 @@ namespace Engine {
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Getter getter, float fallback) {
     float value = fallback;
     int priority = -1;
-    for (const auto& component : rect.gameObject().components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element || !component->isActiveAndEnabled()) continue;
+    for (const auto& [component, element] : rect.layoutParts().elements(rect.gameObject())) {
+        if (!component->isActiveAndEnabled()) continue;
         const float proposed = (element->*getter)();
         if (proposed < 0.f) continue;
         const int elementPriority = element->layoutPriority();
@@ -43,8 +43,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const auto* element : rect.gameObject().GetComponents<LayoutElement>())
-        if (element->enabled() && element->ignoreLayout()) return true;
+    for (const auto& entry : rect.layoutParts().layoutElements(rect.gameObject()))
+        if (entry.part->enabled() && entry.part->ignoreLayout()) return true;
     return false;
 }
 

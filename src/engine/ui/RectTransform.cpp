@@ -42,7 +42,12 @@ void RectTransform::OnDisable() {
 
 RectTransform* RectTransform::parentRect() const {
     const GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == cachedParentObject)
+        if (RectTransform* cached = cachedParentRect.Get()) return cached;
+    cachedParentObject = parent;
+    cachedParentRect = Ref<RectTransform>(parent->GetComponent<RectTransform>());
+    return cachedParentRect.Get();
 }
 
 Rect RectTransform::ParentRect() const {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/LayoutComponents.h"
 
 namespace Engine {
 
@@ -46,6 +48,9 @@ public:
     // The parent object's RectTransform, if any.
     RectTransform* parentRect() const;
 
+    // The layout elements, controllers and groups on this object.
+    LayoutComponents& layoutParts() const { return parts; }
+
     // Layout pass: syncs the Transform and reports a size change.
     void UpdateLayoutState();
 
@@ -64,6 +69,10 @@ private:
     void Place(Vector2& pivotInParent, Vector2& size) const;
     Rect ParentRect() const;
 
+    // The parent's RectTransform, looked up again only when the parent object changes or it is gone.
+    mutable const GameObject* cachedParentObject = nullptr;
+    mutable Ref<RectTransform> cachedParentRect;
+    mutable LayoutComponents parts;
     Vector2 reportedSize{-1.f, -1.f};
     Vector2 writtenPosition{0.f, 0.f};
     bool wroteTransform = false;
