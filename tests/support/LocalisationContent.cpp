@@ -16,6 +16,12 @@ void Write(const std::filesystem::path& path, std::string_view text) {
 void UseLocalisationContent(const std::filesystem::path& root, std::string_view languagesCsv,
                             std::string_view termsCsv) {
     std::filesystem::create_directories(root / "localisation");
+    // The rest of the shipped content (fonts above all) stays where labels look for it.
+    const std::filesystem::path shipped = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().filename() != "localisation" &&
+            !std::filesystem::exists(root / entry.path().filename()))
+            std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
     Write(root / "localisation" / "Languages.csv", languagesCsv);
     Write(root / "localisation" / "Terms.csv", termsCsv);
     Engine::DataFolder::SetContentRoot(root);

@@ -6,7 +6,8 @@
 namespace Testing {
 
 // Writes a language list and one term table into `root`/localisation and makes `root` the content
-// folder, so that the localisation service reads them on its next first use.
+// folder, so that the localisation service reads them on its next first use. The other shipped
+// content is linked in beside them.
 void UseLocalisationContent(const std::filesystem::path& root, std::string_view languagesCsv,
                             std::string_view termsCsv);
 

@@ -97,6 +97,24 @@ bool ToVisual(Chars& line, FriBidiParType direction, bool ignoreNumbers) {
                                 nullptr) != 0;
 }
 
+bool IsPresentationForm(FriBidiChar c) {
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// Joined presentation forms and no letter left in its base form: the output of an earlier reshaping,
+// which a second pass would put back out of order.
+bool IsAlreadyReshaped(const Chars& paragraph) {
+    bool shaped = false;
+    for (FriBidiChar c : paragraph) {
+        if (IsPresentationForm(c))
+            shaped = true;
+        else if (const FriBidiJoiningType type = fribidi_get_joining_type(c);
+                 FRIBIDI_IS_JOINING_TYPE_R(type) || FRIBIDI_IS_JOINING_TYPE_D(type))
+            return false;
+    }
+    return shaped;
+}
+
 std::vector<Chars> Paragraphs(const Chars& chars) {
     std::vector<Chars> paragraphs(1);
     for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -113,19 +131,25 @@ std::vector<Chars> Paragraphs(const Chars& chars) {
 std::string RightToLeftText::Reshape(std::string_view text, int maxCharsPerLine, bool ignoreNumbers) {
     std::string out;
     bool firstLine = true;
+    auto emit = [&](const Chars& line) {
+        if (!firstLine) out += '\n';
+        firstLine = false;
+        Encode(line, out);
+    };
     for (const Chars& paragraph : Paragraphs(Decode(text))) {
+        if (IsAlreadyReshaped(paragraph)) {
+            emit(paragraph);
+            continue;
+        }
         const std::vector<FriBidiCharType> types = BidiTypes(paragraph);
         FriBidiParType direction =
             fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size()));
         if (direction != FRIBIDI_PAR_RTL) direction = FRIBIDI_PAR_LTR;
         for (Chars& line : Wrap(paragraph, maxCharsPerLine)) {
-            if (!ToVisual(line, direction, ignoreNumbers)) {
+            if (!ToVisual(line, direction, ignoreNumbers))
                 Log::Error(
                     "RightToLeftText::Reshape::The bidirectional algorithm failed; line left as written");
-            }
-            if (!firstLine) out += '\n';
-            firstLine = false;
-            Encode(line, out);
+            emit(line);
         }
     }
     return out;

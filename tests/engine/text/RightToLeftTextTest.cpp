@@ -27,6 +27,13 @@ TEST(RightToLeftText, JoinsArabicLettersAndReversesThem) {
               U"abc 321 \uFEE1\uFEFC\uFEB3 \uFEFB");
 }
 
+TEST(RightToLeftText, ReshapingTwiceChangesNothingMore) {
+    const std::string once =
+        RightToLeftText::Reshape("\u0644\u0627 \u0633\u0644\u0627\u0645 123 abc\n\u0645\u0631", 0, true);
+    EXPECT_EQ(RightToLeftText::Reshape(once, 0, true), once);
+    EXPECT_EQ(RightToLeftText::Reshape(once, 4, false), once);
+}
+
 TEST(RightToLeftText, LeavesLeftToRightParagraphsInOrder) {
     EXPECT_EQ(RightToLeftText::Reshape("Score (12) done\nnext line", 0, false), "Score (12) done\nnext line");
     EXPECT_EQ(RightToLeftText::Reshape("", 10, true), "");
