@@ -13,7 +13,8 @@ namespace Velmora::LocalService {
 void ReplySignedIn(ServiceContext& context, httplib::Response& response, const Account& account, int status,
                    bool rememberDevice) {
     const std::int64_t now = context.Now();
-    const std::string sessionId = context.sessions.Start(account.id, now);
+    const std::string sessionId =
+        context.sessions.Start(account.id, now, context.settings.maxInactivitySeconds);
     if (sessionId.empty()) return;
     Cookies::Set(response, Cookies::SessionName, sessionId);
     if (rememberDevice) {

@@ -7,7 +7,9 @@ namespace Velmora::LocalService {
 
 SessionStore::SessionStore(Database& database) : database(database) {}
 
-std::string SessionStore::Start(std::int64_t accountId, std::int64_t now) {
+std::string SessionStore::Start(std::int64_t accountId, std::int64_t now, std::int64_t maxInactivitySeconds) {
+    auto purge = database.Prepare("DELETE FROM sessions WHERE last_seen < ?1");
+    purge.Bind(1, now - maxInactivitySeconds).Run();
     std::string sessionId = Secrets::RandomToken(IdLength);
     auto insert = database.Prepare(
         "INSERT INTO sessions (session_digest, account_id, created_at, last_seen) VALUES (?1, ?2, ?3, ?3)");

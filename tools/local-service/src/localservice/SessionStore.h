@@ -18,8 +18,9 @@ public:
 
     explicit SessionStore(Database& database);
 
-    // The new session's id; empty when it could not be stored.
-    std::string Start(std::int64_t accountId, std::int64_t now);
+    // The new session's id; empty when it could not be stored. Sessions that have ended unseen are
+    // cleared out on the way.
+    std::string Start(std::int64_t accountId, std::int64_t now, std::int64_t maxInactivitySeconds);
     // The account of a live session, which counts as active from now on; an ended session is removed.
     std::optional<std::int64_t> Resume(std::string_view sessionId, std::int64_t now,
                                        std::int64_t maxInactivitySeconds);
