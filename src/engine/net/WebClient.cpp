@@ -44,8 +44,6 @@ struct WebTransfer {
 
 namespace {
 
-using Transfer = WebTransfer;
-
 // Tells the client whether its frame step still sits in a living World: the step owns it, so it
 // expires with that World's systems.
 struct Attachment {
@@ -55,7 +53,7 @@ struct Attachment {
 struct ClientState {
     CURLM* multi = nullptr;
     CURLSH* share = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::vector<std::unique_ptr<WebTransfer>> transfers;
     WebTimeouts defaults;
     std::weak_ptr<Attachment> attachment;
 
@@ -95,7 +93,6 @@ StaticReset reset{[] {
     AbortAll();
     WebClient::ClearCookies();
     State().defaults = WebTimeouts{};
-    State().attachment.reset();
 }};
 
 // The address without its query and fragment, which may carry values that are not for the log.
@@ -108,7 +105,7 @@ bool IsSuccess(long code) {
 }
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& transfer = *static_cast<Transfer*>(user);
+    auto& transfer = *static_cast<WebTransfer*>(user);
     const std::size_t length = size * count;
     long code = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
@@ -122,14 +119,14 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& transfer = *static_cast<Transfer*>(user);
+    auto& transfer = *static_cast<WebTransfer*>(user);
     transfer.headers.AddRawLine({data, size * count});
     return size * count;
 }
 
 int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t uploadTotal,
                curl_off_t uploadNow) {
-    auto& transfer = *static_cast<Transfer*>(user);
+    auto& transfer = *static_cast<WebTransfer*>(user);
     const auto fraction = [](curl_off_t now, curl_off_t total) {
         return total > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.f, 1.f) : 0.f;
     };
@@ -138,7 +135,7 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
     return 0;
 }
 
-void EnsureAttached() {
+void Attach() {
     World* world = World::CurrentOrNull();
     if (!world) return;
     auto& state = State();
@@ -150,7 +147,17 @@ void EnsureAttached() {
     });
 }
 
-bool AttachForm(Transfer& transfer) {
+void EnsureAttached() {
+    World* world = World::CurrentOrNull();
+    if (!world) return;
+    // The frame may be walking its systems right now; adding one is safe only once it is past them.
+    if (world->insideFrame())
+        world->AtEndOfFrame(Attach);
+    else
+        Attach();
+}
+
+bool AttachForm(WebTransfer& transfer) {
     const WebForm& form = transfer.request->form();
     CURL* easy = transfer.easy;
     if (!form.IsMultipart()) {
@@ -182,7 +189,7 @@ bool AttachForm(Transfer& transfer) {
 }
 
 // Everything the transfer needs before it is added; false with `error` set when something refuses.
-bool Configure(Transfer& transfer, std::string& error) {
+bool Configure(WebTransfer& transfer, std::string& error) {
     auto& state = State();
     const WebRequest& request = *transfer.request;
     CURL* easy = transfer.easy;
@@ -262,7 +269,7 @@ void WebTransfer::Finish(CURLcode result) {
 
 void WebClient::Send(std::shared_ptr<WebRequest> request) {
     auto& state = State();
-    auto transfer = std::make_unique<Transfer>();
+    auto transfer = std::make_unique<WebTransfer>();
     transfer->request = std::move(request);
     transfer->request->MarkSending();
     transfer->easy = curl_easy_init();
@@ -298,7 +305,8 @@ void WebClient::Advance() {
     auto& state = State();
     if (state.transfers.empty()) return;
     int running = 0;
-    curl_multi_perform(state.multi, &running);
+    if (const CURLMcode code = curl_multi_perform(state.multi, &running); code != CURLM_OK)
+        Log::Warning(std::string("WebClient::Advance::") + curl_multi_strerror(code));
     for (auto& transfer : state.transfers)
         transfer->request->SetProgress(transfer->download, transfer->upload);
     int waiting = 0;
@@ -309,7 +317,7 @@ void WebClient::Advance() {
                          [&](const auto& transfer) { return transfer->easy == message->easy_handle; });
         if (found == state.transfers.end()) continue;
         const CURLcode result = message->data.result;
-        std::unique_ptr<Transfer> transfer = std::move(*found);
+        std::unique_ptr<WebTransfer> transfer = std::move(*found);
         state.transfers.erase(found);
         curl_multi_remove_handle(state.multi, transfer->easy);
         transfer->Finish(result);

@@ -15,7 +15,8 @@ namespace Engine {
 
 // One HTTP exchange (or one read of a file:// address), carried out by the WebClient and advanced
 // once per frame on the main thread. Wait for it with `co_await WaitUntil([&] { return
-// request->isDone(); })`. A request is sent once; a retry is a new request.
+// request->isDone(); })`, capturing by reference (g++ 12 destroys a lambda temporary inside
+// co_await twice). A request is sent once; a retry is a new request.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Method { Get, Post };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -18,7 +20,11 @@ struct ReceivedRequest {
     std::string method;
     std::string target;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
+    std::string body; // empty for multipart posts: their parts are in `files`
+    struct Part {
+        std::string name, fileName, contentType, content;
+    };
+    std::vector<Part> files;
 
     // The first value under `name` (any case), empty when absent.
     std::string Header(std::string_view name) const;
@@ -39,8 +45,8 @@ struct ServerReply {
     std::optional<std::size_t> stallAfter;
 };
 
-// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port, serving one request per
-// connection on its own thread.
+// An HTTP server on 127.0.0.1 with an ephemeral port, answering every GET and POST through
+// `handler` on its own threads.
 class LoopbackServer {
 public:
     using Handler = std::function<ServerReply(const ReceivedRequest&)>;
@@ -57,14 +63,12 @@ public:
     static int ClosedPort();
 
 private:
-    void Serve();
-    void Handle(int connection);
-    void Stall(int connection);
+    void Answer(const httplib::Request& request, httplib::Response& response);
 
     Handler handler;
-    int listener = -1;
+    httplib::Server server;
     int port = 0;
-    int wake[2] = {-1, -1};
+    std::atomic<bool> stopping = false;
     mutable std::mutex mutex;
     std::vector<ReceivedRequest> received;
     std::thread thread;

@@ -140,12 +140,17 @@ TEST_F(WebClientTest, AFormWithAFileIsSentAsMultipartWithItsFileNameAndBytes) {
     const auto received = server.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THAT(received[0].Header("Content-Type"), HasSubstr("multipart/form-data; boundary="));
-    const std::string& body = received[0].body;
-    EXPECT_THAT(body, HasSubstr("Content-Disposition: form-data; name=\"sim_id\"\r\n\r\n7\r\n"));
-    EXPECT_THAT(body,
-                HasSubstr("Content-Disposition: form-data; name=\"file\"; filename=\"Ward_en_GB.zip\"\r\n"
-                          "Content-Type: application/zip\r\n\r\n" +
-                          zip + "\r\n"));
+    ASSERT_EQ(received[0].files.size(), 2u);
+    const auto part = [&](std::string_view name) {
+        for (const auto& file : received[0].files)
+            if (file.name == name) return file;
+        return ReceivedRequest::Part{};
+    };
+    EXPECT_EQ(part("sim_id").content, "7");
+    EXPECT_EQ(part("sim_id").fileName, "");
+    EXPECT_EQ(part("file").fileName, "Ward_en_GB.zip");
+    EXPECT_EQ(part("file").contentType, "application/zip");
+    EXPECT_EQ(part("file").content, zip);
     EXPECT_FALSE(received[0].HasHeader("Expect"));
 }
 
@@ -288,12 +293,16 @@ TEST_F(WebClientTest, ARequestIsSentOnlyOnce) {
     EXPECT_EQ(server.Received().size(), 1u);
 }
 
-Engine::Routine AwaitReply(std::shared_ptr<WebRequest> request, std::int64_t& seen) {
-    co_await WaitUntil([request] { return request->isDone(); });
+// The condition captures by reference: g++ 12 destroys a lambda temporary inside co_await twice,
+// so a by-value capture of a shared pointer would drop a reference it never took.
+Engine::Routine SendAndAwaitReply(std::shared_ptr<WebRequest> request, std::int64_t& seen) {
+    co_await NextFrame(); // sends from inside a frame
+    request->Send();
+    co_await WaitUntil([&request] { return request->isDone(); });
     seen = request->status();
 }
 
-TEST_F(WebClientTest, ARoutineWaitingOnARequestSeesItsReplyAndANewWorldKeepsAdvancing) {
+TEST_F(WebClientTest, ARoutineSendingARequestSeesItsReplyInThisWorldAndTheNext) {
     LoopbackServer server([](const ReceivedRequest&) { return ServerReply{202, {}, ""}; });
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -302,8 +311,7 @@ TEST_F(WebClientTest, ARoutineWaitingOnARequestSeesItsReplyAndANewWorldKeepsAdva
         std::int64_t seen = 0;
         auto* probe = GameObject::Create("Waiter")->AddComponent<Testing::Probe>();
         auto request = WebRequest::Get(server.Url("/api/keep_alive"));
-        request->Send();
-        probe->StartCoroutine(AwaitReply(request, seen));
+        probe->StartCoroutine(SendAndAwaitReply(request, seen));
         RunUntilDone(request);
         Step();
         EXPECT_EQ(seen, 202);
