@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/CanvasUpdateSystem.h"
 
 #include <algorithm>
@@ -10,18 +11,11 @@
 namespace Engine {
 
 namespace {
-std::function<Vector2()>& screenSizeSource() {
-    static std::function<Vector2()> source;
-    return source;
-}
 std::vector<Canvas*>& enabledCanvases() {
     static std::vector<Canvas*> all;
     return all;
 }
-StaticReset resetCanvasStatics{[] {
-    screenSizeSource() = nullptr;
-    enabledCanvases().clear();
-}};
+StaticReset resetCanvases{[] { enabledCanvases().clear(); }};
 } // namespace
 
 ENGINE_REGISTER_TYPE(Engine::Canvas, Engine::Behaviour, "Engine.Canvas") {
@@ -65,15 +59,7 @@ float Canvas::effectiveScaleFactor() const {
 }
 
 Vector2 Canvas::ScreenSize() {
-    if (screenSizeSource()) {
-        const Vector2 size = screenSizeSource()();
-        if (size.x > 0.f && size.y > 0.f) return size;
-    }
-    return headlessScreenSize;
-}
-
-void Canvas::SetScreenSizeSource(std::function<Vector2()> source) {
-    screenSizeSource() = std::move(source);
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector.h"
 
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -26,11 +25,8 @@ public:
     // The scale factor in use: never zero or negative, so sizes stay finite.
     float effectiveScaleFactor() const;
 
-    // The screen the canvases fill, in pixels: by default a fixed headless size, or what the
-    // installed source reports (the window, the input layer's screen).
+    // The screen the canvases fill, in pixels.
     static Vector2 ScreenSize();
-    static void SetScreenSizeSource(std::function<Vector2()> source);
-    static constexpr Vector2 headlessScreenSize{1920.f, 1080.f};
 
     // Every enabled canvas, in the order they were enabled.
     static const std::vector<Canvas*>& All();

@@ -1,10 +1,14 @@
 #include "engine/ui/Button.h"
 #include "UITestScene.h"
 #include "engine/core/SceneBuilder.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "support/Probe.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Engine;
 using ::testing::ElementsAre;
@@ -76,6 +80,21 @@ TEST_F(ButtonTest, TheTintFollowsHoverPressAndSelection) {
     EXPECT_EQ(graphic->tintColor(), Color::blue); // still selected
     events->ProcessPointer({500, 500}, true);     // pressing elsewhere deselects
     EXPECT_EQ(graphic->tintColor(), Color::white);
+}
+
+TEST_F(ButtonTest, TheInputModuleClicksWithTheMouseAndSubmitsWithTheSubmitButton) {
+    events->gameObject().AddComponent<StandaloneInputModule>();
+    InputInjector::SetPointer({100, 25});
+    InputInjector::PressMouseButton(0);
+    Step();
+    InputInjector::ReleaseMouseButton(0);
+    Step();
+    auto clicks = [] { return std::count(Probe::journal().begin(), Probe::journal().end(), "menu.Say ok"); };
+    EXPECT_EQ(clicks(), 1);
+    InputInjector::PressKey("return");
+    Step();
+    Step();
+    EXPECT_EQ(clicks(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -11,7 +12,7 @@ namespace {
 class RectLayout : public Testing::EngineTest {
 protected:
     RectLayout() {
-        Canvas::SetScreenSizeSource([] { return Vector2(800.f, 600.f); });
+        Screen::SetSize(800, 600);
         root = GameObject::Create("Canvas");
         canvas = root->AddComponent<Canvas>();
         rootRect = root->AddComponent<RectTransform>();

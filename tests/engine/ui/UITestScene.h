@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -16,7 +17,7 @@ namespace Testing {
 class UITestScene : public EngineTest {
 protected:
     UITestScene() {
-        Engine::Canvas::SetScreenSizeSource([] { return Engine::Vector2(800.f, 600.f); });
+        Engine::Screen::SetSize(800, 600);
         canvasObject = Engine::GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Engine::Canvas>();
         canvasObject->AddComponent<Engine::RectTransform>();
