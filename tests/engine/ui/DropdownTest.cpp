@@ -1,6 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
 #include "UITestScene.h"
+#include "engine/core/SceneBuilder.h"
 #include "engine/ui/DropdownItem.h"
 #include "engine/ui/Text.h"
 
@@ -70,4 +71,23 @@ TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheChosenEntry) {
     EXPECT_THAT(values, ElementsAre(2));
     Step();
     EXPECT_TRUE(ShownEntries().empty());
+}
+
+TEST_F(DropdownTest, ReadsOptionsAndValueFromSceneData) {
+    pugi::xml_document document;
+    document.load_string(R"(<scene>
+  <object name="Languages">
+    <component type="Engine.RectTransform"/>
+    <component type="Engine.Dropdown">
+      <field name="options"><option text="English" image="FlagEN"/><option text="Deutsch"/></field>
+      <field name="value" value="1"/>
+    </component>
+  </object>
+</scene>)");
+    ASSERT_TRUE(SceneBuilder::BuildScene(document.child("scene"), world->activeScene()));
+    const auto* loaded = GameObject::Find("Languages")->GetComponent<Dropdown>();
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(loaded->options,
+                ElementsAre(DropdownOption{"English", "FlagEN"}, DropdownOption{"Deutsch", ""}));
+    EXPECT_EQ(loaded->value(), 1);
 }
