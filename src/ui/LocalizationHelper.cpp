@@ -24,7 +24,7 @@ std::string LocalizationHelper::GetParameterizedTranslation(std::string_view ter
     // would have nobody to answer for them.
     Engine::Localization::AddParamsManager(localizationParamManager);
     localizationParamManager->tempParams = std::move(parameters);
-    return Engine::Localization::GetTranslation(term, true, 0, true, true);
+    return Engine::Localization::GetTranslation(term);
 }
 
 } // namespace Velmora

@@ -7,6 +7,7 @@ namespace Velmora {
 
 std::string SafeLocalize::Localize(std::string_view term) {
     std::string translation;
+    // Right-to-left fix on with numbers kept in order; parameters left as written.
     if (Engine::Localization::TryGetTranslation(term, translation, true, 0, true, false) &&
         !translation.empty())
         return translation;

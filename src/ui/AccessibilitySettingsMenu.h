@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Velmora {
+
+// The accessibility settings the rest of the program reads.
+class AccessibilitySettingsMenu {
+public:
+    // Text size before each label's own adjustment; 28 until a stored value is loaded.
+    static std::int32_t baseFontSize;
+};
+
+} // namespace Velmora
