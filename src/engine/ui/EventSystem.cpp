@@ -193,25 +193,31 @@ void EventSystem::Release(GameObject* hit) {
 void EventSystem::UpdateHover(GameObject* hit) {
     PointerEventData& data = pointerData;
     GameObject* old = data.pointerEnter.Get();
+    std::erase_if(data.hovered, [](const Ref<GameObject>& entry) { return !entry; });
     if (old == hit && (hit || data.hovered.empty())) return;
     // The deepest object both chains share keeps its state; everything below it changes.
     GameObject* common = nullptr;
     for (GameObject* at = old; at && !common; at = at->parent())
         if (IsAncestorOrSelf(at, hit)) common = at;
-    for (const auto& entry : std::vector<Ref<GameObject>>(data.hovered)) {
+    // What was left goes out of the list and what was entered is appended leaf first, so after a
+    // move within one parent the list ends with the newly entered objects (drop code reads that).
+    auto left = [&](const Ref<GameObject>& entry) {
         GameObject* object = entry.Get();
-        if (!object || object == common || (common && IsAncestorOrSelf(object, common))) continue;
-        ExecuteEvents::Execute<IPointerExitHandler>(object,
+        return !common || !IsAncestorOrSelf(object, common);
+    };
+    std::vector<Ref<GameObject>> exited;
+    for (const auto& entry : data.hovered)
+        if (left(entry)) exited.push_back(entry);
+    std::erase_if(data.hovered, left);
+    for (const auto& entry : exited)
+        ExecuteEvents::Execute<IPointerExitHandler>(entry.Get(),
                                                     [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-    }
     data.pointerEnter = Ref<GameObject>(hit);
-    std::vector<Ref<GameObject>> chain;
-    for (GameObject* at = hit; at; at = at->parent())
-        chain.emplace_back(at);
-    for (GameObject* at = hit; at && at != common; at = at->parent())
+    for (GameObject* at = hit; at && at != common; at = at->parent()) {
+        data.hovered.emplace_back(at);
         ExecuteEvents::Execute<IPointerEnterHandler>(
             at, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
-    data.hovered = std::move(chain);
+    }
 }
 
 void EventSystem::ProcessScroll(const Vector2& delta) {

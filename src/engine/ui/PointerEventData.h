@@ -22,7 +22,8 @@ public:
 
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    // The object the pointer is over, leaf first, then each of its ancestors.
+    // The objects the pointer is over: when it enters from nowhere, the deepest first and then its
+    // ancestors; later entries are appended as they are entered and removed as they are left.
     std::vector<Ref<GameObject>> hovered;
 
     Ref<GameObject> pointerEnter;    // the deepest object entered

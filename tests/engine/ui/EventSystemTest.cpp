@@ -114,7 +114,11 @@ TEST_F(EventSystemTest, AShortPressIsAClickAndALongMoveADragDroppedOnTheTarget) 
     events->ProcessPointer({350, 50}, false);
     EXPECT_THAT(journal, ElementsAre("Row.down", "Row.begin", "Row.drag", "Row.drag", "Row.exit",
                                      "Target.enter", "Row.up", "Target.drop", "Row.end"));
-    EXPECT_EQ(events->pointer().hovered.front().Get(), GameObject::Find("Canvas/Target"));
+    // The list a drop reads: what stayed entered, then what was entered last.
+    std::vector<GameObject*> hovered;
+    for (const auto& entry : events->pointer().hovered)
+        hovered.push_back(entry.Get());
+    EXPECT_THAT(hovered, ElementsAre(canvasObject, GameObject::Find("Canvas/Target")));
 }
 
 TEST_F(EventSystemTest, ASelectHandlerCannotReselectWhileTheSelectionIsChanging) {
