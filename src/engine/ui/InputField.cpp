@@ -1,6 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/text/CaseRules.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/Text.h"
@@ -130,27 +132,27 @@ void InputField::ProcessText(std::string_view typed) {
 void InputField::ProcessKey(std::string_view key) {
     if (!focused) return;
     std::u32string characters = CodePoints::FromUtf8(value);
-    if (key == "Backspace" && caret > 0) {
+    if (key == "backspace" && caret > 0) {
         characters.erase(--caret, 1);
         Commit(std::move(characters), true);
-    } else if (key == "Delete" && caret < characters.size()) {
+    } else if (key == "delete" && caret < characters.size()) {
         characters.erase(caret, 1);
         Commit(std::move(characters), true);
-    } else if (key == "LeftArrow") {
+    } else if (key == "left") {
         caret = caret > 0 ? caret - 1 : 0;
-    } else if (key == "RightArrow") {
+    } else if (key == "right") {
         caret = std::min(caret + 1, characters.size());
-    } else if (key == "Home") {
+    } else if (key == "home") {
         caret = 0;
-    } else if (key == "End") {
+    } else if (key == "end") {
         caret = characters.size();
-    } else if (key == "Return" || key == "KeypadEnter") {
+    } else if (key == "return" || key == "enter") {
         if (!multiLine) {
             DeactivateInputField();
         } else if (Insert(characters, U'\n')) {
             Commit(std::move(characters), true);
         }
-    } else if (key == "Escape") {
+    } else if (key == "escape") {
         SetText(textAtActivation);
         DeactivateInputField();
     }
@@ -166,6 +168,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused) return;
     focused = false;
+    frameEditEnded = Time::frameCount();
     onEndEdit.Invoke(value);
 }
 
@@ -185,7 +188,7 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::OnSubmit(BaseEventData&) {
-    ActivateInputField();
+    if (frameEditEnded != Time::frameCount()) ActivateInputField();
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {
@@ -196,6 +199,14 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 void InputField::Start() {
     Selectable::Start();
     ShowText();
+}
+
+void InputField::Update() {
+    if (!focused) return;
+    ProcessText(Input::inputString());
+    for (const char* key :
+         {"backspace", "delete", "left", "right", "home", "end", "return", "enter", "escape"})
+        if (focused && Input::GetKeyDown(key)) ProcessKey(key);
 }
 
 void InputField::OnDisable() {

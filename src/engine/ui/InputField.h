@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvent.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ namespace Engine {
 
 class Text;
 
-// A one-line (or multi-line) text entry. Typed text arrives through ProcessText and keys through
-// ProcessKey, from the input layer or a test; both do nothing unless the field is focused.
+// A one-line (or multi-line) text entry. While focused it takes each frame's typed text and editing
+// keys from the input layer; ProcessText and ProcessKey take them directly. Unfocused, it takes none.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Name, Email, Password };
@@ -51,14 +52,15 @@ public:
     std::size_t caretPosition() const { return caret; }
 
     void ProcessText(std::string_view typed);
-    // "Backspace", "Delete", "LeftArrow", "RightArrow", "Home", "End", "Return", "KeypadEnter",
-    // "Escape"; others are ignored.
+    // Key names as the input layer gives them: "backspace", "delete", "left", "right", "home", "end",
+    // "return", "enter", "escape"; others are ignored.
     void ProcessKey(std::string_view key);
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
@@ -73,6 +75,8 @@ private:
     std::size_t caret = 0;
     bool focused = false;
     std::string textAtActivation;
+    // The Return that ends an edit may also reach the field as a submit in the same frame.
+    std::uint64_t frameEditEnded = static_cast<std::uint64_t>(-1);
 };
 
 } // namespace Engine

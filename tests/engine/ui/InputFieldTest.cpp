@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "UITestScene.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/Text.h"
 
@@ -53,12 +54,12 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndEveryKeystrokeIsReported) {
     ASSERT_TRUE(field->isFocused());
     field->ProcessText("a");
     field->ProcessText("b");
-    field->ProcessKey("Backspace");
+    field->ProcessKey("backspace");
     EXPECT_THAT(changes, ElementsAre("a", "ab", "a"));
     EXPECT_EQ(label->text, "a");
     EXPECT_FALSE(hint->enabled());
 
-    field->ProcessKey("Return");
+    field->ProcessKey("return");
     EXPECT_FALSE(field->isFocused());
     field->DeactivateInputField();
     EXPECT_THAT(ends, ElementsAre("a"));
@@ -102,7 +103,7 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     field->ActivateInputField();
     field->ProcessText("\u00E9\u20AC\U0001F600\u00FC\u00FC");
     EXPECT_EQ(field->text(), "\u00E9\u20AC\U0001F600");
-    field->ProcessKey("Backspace");
+    field->ProcessKey("backspace");
     EXPECT_EQ(field->text(), "\u00E9\u20AC");
     field->SetText("abcdef");
     EXPECT_EQ(field->text(), "abc");
@@ -121,11 +122,11 @@ TEST_F(InputFieldTest, ValidatorMayRefuseOrChangeCharacters) {
 TEST_F(InputFieldTest, EscapeRestoresTheTextFromBeforeTheEdit) {
     field->SetTextWithoutNotify("kept");
     field->ActivateInputField();
-    field->ProcessKey("Home");
-    field->ProcessKey("Delete");
+    field->ProcessKey("home");
+    field->ProcessKey("delete");
     field->ProcessText("K");
     EXPECT_EQ(field->text(), "Kept");
-    field->ProcessKey("Escape");
+    field->ProcessKey("escape");
     EXPECT_EQ(field->text(), "kept");
     EXPECT_FALSE(field->isFocused());
     EXPECT_THAT(ends, ElementsAre("kept"));
@@ -137,4 +138,30 @@ TEST_F(InputFieldTest, SilentSetterDoesNotNotify) {
     field->SetText("loud");
     EXPECT_THAT(changes, ElementsAre("loud"));
     EXPECT_EQ(label->text, "loud");
+}
+
+TEST_F(InputFieldTest, TakesTypedTextAndKeysFromTheInputLayerWhileFocused) {
+    InputInjector::TypeText("lost");
+    Step();
+    EXPECT_EQ(field->text(), "");
+
+    field->ActivateInputField();
+    InputInjector::TypeText("h\u00E9y");
+    Step();
+    EXPECT_EQ(field->text(), "h\u00E9y");
+    InputInjector::PressKey("backspace");
+    Step();
+    InputInjector::ReleaseKey("backspace");
+    EXPECT_EQ(field->text(), "h\u00E9");
+    InputInjector::PressKey("return");
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_THAT(ends, ElementsAre("h\u00E9"));
+    // The same Return arriving as a submit does not start a new edit; a later submit does.
+    BaseEventData submit;
+    field->OnSubmit(submit);
+    EXPECT_FALSE(field->isFocused());
+    Step();
+    field->OnSubmit(submit);
+    EXPECT_TRUE(field->isFocused());
 }
