@@ -1,5 +1,5 @@
 // One user-interface frame over 1,000 buttons in rows under a column: the layout pass and a
-// pointer sample (hit testing, enter/exit).
+// pointer sample (hit testing, enter/exit), alone and inside a whole world frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -95,5 +95,18 @@ void BM_UIFrameSteady(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rowCount * buttonsPerRow);
 }
 BENCHMARK(BM_UIFrameSteady)->Unit(benchmark::kMicrosecond);
+
+// A whole world frame: the widgets' own frame calls, then the user-interface pass.
+void BM_UIWorldStep(benchmark::State& state) {
+    ButtonGrid grid;
+    float x = 0.f;
+    for (auto _ : state) {
+        x = x > 1800.f ? 0.f : x + 37.f;
+        grid.events->ProcessPointer({x, 540.f}, false);
+        grid.world.Step(1.f / 60.f);
+    }
+    state.SetItemsProcessed(state.iterations() * rowCount * buttonsPerRow);
+}
+BENCHMARK(BM_UIWorldStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

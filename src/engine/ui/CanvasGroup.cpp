@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Engine {
@@ -14,9 +15,16 @@ ENGINE_REGISTER_TYPE(Engine::CanvasGroup, Engine::Behaviour, "Engine.CanvasGroup
 
 namespace {
 
+int& enabledGroupCount() {
+    static int count = 0;
+    return count;
+}
+StaticReset resetCount{[] { enabledGroupCount() = 0; }};
+
 // Calls `visit` on each enabled group from the object up, stopping after one that ignores its parents
-// or when `visit` returns false.
+// or when `visit` returns false. Most frames have no group at all: then nothing is walked.
 template <typename Visit> void ForEachGroup(const GameObject& object, Visit visit) {
+    if (enabledGroupCount() == 0) return;
     for (const GameObject* at = &object; at; at = at->parent())
         for (auto* group : at->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
@@ -25,6 +33,14 @@ template <typename Visit> void ForEachGroup(const GameObject& object, Visit visi
 }
 
 } // namespace
+
+void CanvasGroup::OnEnable() {
+    ++enabledGroupCount();
+}
+
+void CanvasGroup::OnDisable() {
+    --enabledGroupCount();
+}
 
 float CanvasGroup::AlphaFor(const GameObject& object) {
     float alpha = 1.f;

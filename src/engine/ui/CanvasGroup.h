@@ -19,6 +19,9 @@ public:
     static float AlphaFor(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);
     static bool AllowsRaycasts(const GameObject& object);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine
