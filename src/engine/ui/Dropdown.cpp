@@ -2,8 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DropdownBlocker.h"
 #include "engine/ui/DropdownItem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -27,6 +31,8 @@ ENGINE_REGISTER_TYPE(Engine::Dropdown, Engine::Selectable, "Engine.Dropdown") {
 }
 
 namespace {
+constexpr int listSortingOrder = 30000;
+
 // The child indices leading from `ancestor` down to `object`; none when it is not below it.
 std::optional<std::vector<int>> PathBelow(const GameObject& ancestor, const GameObject* object) {
     std::vector<int> path;
@@ -116,7 +122,11 @@ void Dropdown::Show() {
     const Image* picture = itemImage.Get();
     const auto imagePath = picture ? PathBelow(*entry, &picture->gameObject()) : std::nullopt;
 
+    BlockTheScreen();
     GameObject* copy = Object::Instantiate(*original, original->transform().parent());
+    // Its own canvas puts the list in front of the blocker and of every other canvas.
+    copy->AddComponent<Canvas>()->sortingOrder = listSortingOrder;
+    copy->AddComponent<GraphicRaycaster>();
     copy->SetActive(true);
     list = copy;
     GameObject* first = Follow(*copy, *entryPath);
@@ -125,6 +135,21 @@ void Dropdown::Show() {
         GameObject* shown = i == 0 ? first : Object::Instantiate(*first, first->transform().parent());
         FillEntry(*shown, *labelPath, imagePath, i);
     }
+}
+
+void Dropdown::BlockTheScreen() {
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    GameObject* cover = GameObject::Create("Blocker", &canvas->rootCanvas()->transform());
+    auto* rect = cover->AddComponent<RectTransform>();
+    rect->anchorMin = {0.f, 0.f};
+    rect->anchorMax = {1.f, 1.f};
+    rect->sizeDelta = {0.f, 0.f};
+    cover->AddComponent<Canvas>()->sortingOrder = listSortingOrder - 1;
+    cover->AddComponent<GraphicRaycaster>();
+    cover->AddComponent<Graphic>()->color = Color::clear;
+    cover->AddComponent<DropdownBlocker>()->dropdown = this;
+    blocker = cover;
 }
 
 void Dropdown::FillEntry(GameObject& entry, const std::vector<int>& labelPath,
@@ -145,12 +170,16 @@ void Dropdown::FillEntry(GameObject& entry, const std::vector<int>& labelPath,
 
 void Dropdown::Hide() {
     if (GameObject* shown = list.Get()) Object::Destroy(shown);
+    if (GameObject* cover = blocker.Get()) Object::Destroy(cover);
     list = nullptr;
+    blocker = nullptr;
 }
 
 void Dropdown::SelectOption(int index) {
     Hide();
     SetValue(index);
+    // The chosen entry goes away with the list; the control itself keeps the selection.
+    Select();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {

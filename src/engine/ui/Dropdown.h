@@ -19,7 +19,7 @@ class Image;
 class Text;
 
 // A control showing its chosen option; pressed, it opens a list built from its template with one
-// entry per option.
+// entry per option, in front of everything, over a screen-wide blocker that closes it when clicked.
 class Dropdown : public Selectable,
                  public IPointerClickHandler,
                  public ISubmitHandler,
@@ -62,11 +62,13 @@ public:
 private:
     int Clamp(int index) const;
     void Apply(int index, bool notify);
+    void BlockTheScreen();
     void FillEntry(GameObject& entry, const std::vector<int>& labelPath,
                    const std::optional<std::vector<int>>& imagePath, int index);
 
     int selected = 0;
     Ref<GameObject> list;
+    Ref<GameObject> blocker;
 };
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-ENGINE_REGISTER_TYPE(Engine::DropdownItem, Engine::Behaviour, "Engine.DropdownItem") {
+ENGINE_REGISTER_TYPE(Engine::DropdownItem, Engine::Selectable, "Engine.DropdownItem") {
     type.Field("dropdown", &DropdownItem::dropdown).Field("index", &DropdownItem::index);
 }
 

@@ -15,10 +15,10 @@ protected:
     DropdownTest() {
         dropdown = Add<Dropdown>("Choice", {100.f, 400.f, 200.f, 30.f});
         dropdown->captionText = Add<Text>("Label", {100.f, 400.f, 200.f, 30.f}, &dropdown->gameObject());
-        auto* list = GameObject::Create("Template", &dropdown->transform());
+        auto* list = Add<Graphic>("Template", {100.f, 310.f, 200.f, 90.f}, &dropdown->gameObject());
         auto* item = GameObject::Create("Item", &list->transform());
         dropdown->itemText = Add<Text>("Item Label", {100.f, 370.f, 200.f, 30.f}, item);
-        dropdown->templateObject = list;
+        dropdown->templateObject = &list->gameObject();
         dropdown->AddOptions(std::vector<std::string>{"Low", "Medium", "High"});
         dropdown->onValueChanged.AddListener([this](int value) { values.push_back(value); });
         Step();
@@ -63,14 +63,26 @@ TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheChosenEntry) {
     ASSERT_TRUE(dropdown->isExpanded());
     EXPECT_THAT(ShownEntries(), ElementsAre("Low", "Medium", "High"));
 
-    PointerEventData click;
-    GameObject::Find("Choice")->GetComponentsInChildren<DropdownItem>()[2]->OnPointerClick(click);
+    // The entries' labels lie on top of each other; the last one is in front.
+    Click({150.f, 380.f});
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(dropdown->captionText->text, "High");
     EXPECT_THAT(values, ElementsAre(2));
+    EXPECT_EQ(events->currentSelectedGameObject(), &dropdown->gameObject());
     Step();
     EXPECT_TRUE(ShownEntries().empty());
+}
+
+TEST_F(DropdownTest, AClickBesideTheOpenListClosesItWithoutChoosing) {
+    Click({150.f, 410.f});
+    ASSERT_TRUE(dropdown->isExpanded());
+    Click({700.f, 50.f});
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_TRUE(values.empty());
+    Step();
+    EXPECT_FALSE(GameObject::Find("Canvas/Blocker"));
 }
 
 TEST_F(DropdownTest, ReadsOptionsAndValueFromSceneData) {
