@@ -24,6 +24,7 @@ class Transform;
 //       <field name="panel" ref="Panel"/>             a path: relative to this object, "/" from the root,
 //       <field name="owner" ref=".." component="Velmora.Menu"/>   ".." the parent, "." this object
 //       <field name="names"><item value="a"/><item value="b"/></field>   a list
+//       <field name="onClick"><listener target=".." component="Velmora.Menu" method="open"/></field> records
 //     </component>
 //     <object name="Panel"/>
 //     <instance template="Row" name="Row 1" position="0 0 0"/>   a stored template, built in place
@@ -31,8 +32,8 @@ class Transform;
 class SceneBuilder {
 public:
     static bool BuildScene(const pugi::xml_node& sceneElement, Scene& scene);
-    static GameObject* Instantiate(const Template& original, Transform* parent, const Vector3* position = nullptr,
-                                   const Quaternion* rotation = nullptr);
+    static GameObject* Instantiate(const Template& original, Transform* parent,
+                                   const Vector3* position = nullptr, const Quaternion* rotation = nullptr);
     static GameObject* Clone(const GameObject& original, Transform* parent, const Vector3* position = nullptr,
                              const Quaternion* rotation = nullptr);
 };

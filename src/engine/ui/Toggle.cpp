@@ -15,7 +15,7 @@ ENGINE_REGISTER_TYPE(Engine::Toggle, Engine::Selectable, "Engine.Toggle") {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    SetGroup(group.Get());
+    JoinGroup(group.Get(), false);
     ShowGraphic();
 }
 
@@ -26,6 +26,10 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
+    JoinGroup(newGroup, true);
+}
+
+void Toggle::JoinGroup(ToggleGroup* newGroup, bool notify) {
     if (ToggleGroup* old = registeredGroup.Get(); old && old != newGroup) old->UnregisterToggle(*this);
     group = Ref<ToggleGroup>(newGroup);
     registeredGroup = nullptr;
@@ -33,7 +37,7 @@ void Toggle::SetGroup(ToggleGroup* newGroup) {
     newGroup->RegisterToggle(*this);
     registeredGroup = group;
     // Joining while on turns the group's other toggles off.
-    if (on) newGroup->NotifyToggleOn(*this, true);
+    if (on) newGroup->NotifyToggleOn(*this, notify);
 }
 
 void Toggle::Set(bool value, bool notify) {

@@ -34,6 +34,7 @@ public:
     void OnDisable() override;
 
 private:
+    void JoinGroup(ToggleGroup* newGroup, bool notify);
     void Set(bool value, bool notify);
     void ShowGraphic();
     void Flip();
