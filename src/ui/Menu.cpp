@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
 #include "ui/ControlSettingsMenu.h"
+#include "ui/GetFontSize.h"
 #include "ui/SafeLocalize.h"
 #include "world/ContextMenu.h"
 
@@ -59,11 +60,15 @@ void SetAnimatorOpen(Engine::GameObject* object, bool open) {
     if (auto* animator = object->GetComponent<Engine::Animator>()) animator->SetBool("Open", open);
 }
 
-// The on-screen control buttons: interactable or not.
+// The on-screen control buttons: interactable or not; shown ones get their font size again.
 void SetControlButtonsInteractable(bool interactable) {
     if (!Menu::simpleModeButtons) return;
-    for (auto* button : Menu::simpleModeButtons->GetComponentsInChildren<Engine::Selectable>(true))
+    for (auto* button : Menu::simpleModeButtons->GetComponentsInChildren<Engine::Selectable>(true)) {
         button->interactable = interactable;
+        if (!interactable) continue;
+        for (auto* size : button->gameObject().GetComponentsInChildren<GetFontSize>())
+            if (size->isActiveAndEnabled()) size->OnEnable();
+    }
 }
 } // namespace
 
