@@ -242,6 +242,32 @@ TEST_F(WebClientTest, NoReplyEndsFailedWithStatusZeroAndAnErrorText) {
     }));
 }
 
+TEST_F(WebClientTest, HttpsRefusesACertificateNobodyVouchesFor) {
+    // A throwaway self-signed certificate for 127.0.0.1, made only for this test.
+    httplib::SSLServer server(SourcePath("tests/fixtures/tls/loopback-cert.pem").c_str(),
+                              SourcePath("tests/fixtures/tls/loopback-key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.set_keep_alive_max_count(1);
+    bool answered = false;
+    server.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        answered = true;
+        response.body = "secret";
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/");
+    request->Send();
+    RunUntilDone(request);
+    server.stop();
+    thread.join();
+
+    EXPECT_TRUE(request->failed());
+    EXPECT_EQ(request->status(), 0);
+    EXPECT_THAT(request->error(), HasSubstr("certificate"));
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(WebClientTest, FileAddressesAreReadDirectly) {
     const auto file = dataDir / "voice clip.ogg";
     std::ofstream(file, std::ios::binary) << Bytes(100);
