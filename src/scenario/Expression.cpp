@@ -8,17 +8,13 @@
 #include "engine/text/Utf8.h"
 #include "scenario/DependencyList.h"
 #include "scenario/Scenario.h"
+#include "ui/Menu.h"
 
 #include <array>
 
 namespace Velmora {
 
 namespace {
-// Shows an error to the scenario's author; stands in for the error box until message boxes exist.
-void DisplayErrorMessage(const std::string& message, const std::string& heading) {
-    Engine::Log::Error(heading + ": " + message);
-}
-
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -108,7 +104,7 @@ void Expression::SetExpression(const std::string& expr) {
                 "Expression: Invalid dependency detected. One side of an operator is empty.\n" +
                 original_root_expression);
             if (Scenario::editMode)
-                DisplayErrorMessage(
+                Menu::DisplayErrorMessage(
                     "Invalid dependency detected. One side of an operator is empty. Please fix.\n" +
                         original_root_expression,
                     "Error");

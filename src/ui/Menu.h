@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/InputField.h"
 #include "ui/LabelContent.h"
 #include "ui/VRGUI.h"
 
@@ -70,6 +71,15 @@ public:
     static void SetCurrentlyOpen(Menu* menu);
     static void EnableSimpleModeButtons(bool enabled);
     static void EnableTopBanner(bool enabled);
+    static void DisplayErrorMessage(const std::string& message, const std::string& heading = "Error",
+                                    bool onTop = false);
+    static void OpenConfirmBox(const std::string& title, const std::string& message,
+                               const std::string& okButtonLabel, const std::string& cancelButtonLabel,
+                               std::function<void()> OkCallback, std::function<void()> CancelCallback);
+    static void OpenInputBox(const std::string& title, const std::string& message,
+                             const std::string& buttonLabel, Engine::InputField::ContentType inputValidation,
+                             std::function<void(std::string)> Callback);
+    static void OpenCopyableTextfieldBox(const std::string& text);
 
     // The full class name written to the session log ("Velmora.MainMenu").
     std::string FullClassName() const { return GetTypeName(); }

@@ -131,8 +131,8 @@ TEST_F(ExpressionTest, EmptySideIsReportedAndHolds) {
     const std::string parseLine =
         "Expression: Invalid dependency detected. One side of an operator is empty.\na&";
     const std::string passLine = "Expression: Invalid dependency was found: a&";
-    const std::string boxLine =
-        "Error: Invalid dependency detected. One side of an operator is empty. Please fix.\na&";
+    const std::string boxLine = "Displaying Error Message Invalid dependency detected. One side of an "
+                                "operator is empty. Please fix.\na&";
     Expression expression;
     expression.CreateExpression("a&");
     EXPECT_TRUE(logs.Contains(parseLine, LogLevel::Error));
@@ -150,7 +150,7 @@ TEST_F(ExpressionTest, EmptySideIsReportedAndHolds) {
     Scenario::editMode = true;
     Expression edited;
     edited.CreateExpression("a&");
-    EXPECT_TRUE(logs.Contains(boxLine, LogLevel::Error));
+    EXPECT_TRUE(logs.Contains(boxLine, LogLevel::Info));
     EXPECT_TRUE(edited.isSatisfied()); // replayed: "a" has fired
 }
 

@@ -1,0 +1,65 @@
+#include "ui/ImageMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/Text.h"
+#include "ui/BoxWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::ImageMenu, Velmora::Menu, "Velmora.ImageMenu") {
+    type.Field("image", &ImageMenu::image)
+        .Field("uiImage", &ImageMenu::uiImage)
+        .Field("CC_0_Image", &ImageMenu::CC_0_Image)
+        .Field("CC_BY_Image", &ImageMenu::CC_BY_Image)
+        .Field("CC_BY_SA_Image", &ImageMenu::CC_BY_SA_Image)
+        .Field("CC_BY_ND_Image", &ImageMenu::CC_BY_ND_Image)
+        .Field("CC_AuthorName", &ImageMenu::CC_AuthorName);
+}
+
+namespace {
+constexpr std::string_view Where = "ImageMenu::open";
+}
+
+void ImageMenu::open(bool playSound) {
+    (void)playSound; // the viewer always opens with its sound
+    if (!currentlyOpen) lastMenu = nullptr;
+    ShowImage();
+    HideCredits();
+    Menu::open(true);
+}
+
+void ImageMenu::ShowImage() {
+    Engine::Image* shown = uiImage.Get();
+    if (!shown) {
+        BoxWidgets::ReportMissing(Where, "uiImage");
+        return;
+    }
+    shown->SetSprite(image);
+    const Engine::Sprite* picture = Engine::SpriteRegistry::Find(image);
+    auto* element = shown->gameObject().GetComponent<Engine::LayoutElement>();
+    const Engine::RectTransform* area = shown->rectTransform();
+    if (!picture || !element || !area) return;
+    // Never larger than the element, and it may shrink to a quarter of the picture.
+    const Engine::Vector2 current = area->rect().size();
+    element->SetPreferredHeight(std::min(picture->size.y, current.y));
+    element->SetPreferredWidth(std::min(picture->size.x, current.x));
+    element->SetMinHeight(std::floor(picture->size.y / 4.f));
+    element->SetMinWidth(std::floor(picture->size.x / 4.f));
+}
+
+void ImageMenu::HideCredits() {
+    for (Engine::Image* badge :
+         {CC_0_Image.Get(), CC_BY_Image.Get(), CC_BY_SA_Image.Get(), CC_BY_ND_Image.Get()})
+        if (badge) badge->SetEnabled(false);
+    if (Engine::Text* author = CC_AuthorName.Get()) author->SetEnabled(false);
+}
+
+} // namespace Velmora
