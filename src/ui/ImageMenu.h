@@ -25,7 +25,6 @@ public:
     Engine::Ref<Engine::Text> CC_AuthorName;
 
     void open(bool playSound) override;
-    using Menu::close;
 
 private:
     void ShowImage();

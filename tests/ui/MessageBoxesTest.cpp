@@ -65,6 +65,29 @@ protected:
     std::vector<std::string> errors;
 };
 
+TEST_F(MessageBoxesTest, TheShippedBoxesBuildWithEveryPartInPlace) {
+    // No unknown type, field or reference; the scene here simply has no top banner.
+    for (const auto& line : logs.Lines()) {
+        if (line.text == "Menu::UpdateCursorState::No top banner!") continue;
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    }
+    ConfirmDialogBox* confirm = ConfirmDialogBox::instance.Get();
+    InputDialogBox* input = InputDialogBox::instance.Get();
+    CopyableTextfieldBox* copy = CopyableTextfieldBox::instance.Get();
+    auto* viewer = mainMenu->GetComponentInChildren<ImageMenu>(true);
+    ASSERT_TRUE(errorBox && confirm && input && copy && viewer);
+    EXPECT_TRUE(errorBox->textLabel && errorBox->headingLabel && errorBox->okButton);
+    EXPECT_TRUE(confirm->titleText && confirm->messageText && confirm->buttonLabelText &&
+                confirm->cancelButtonLabelText && confirm->okButton && confirm->cancelButton);
+    EXPECT_TRUE(input->titleText && input->messageText && input->buttonLabelText && input->okButton &&
+                input->inputField);
+    EXPECT_TRUE(copy->okButton && copy->inputField);
+    EXPECT_TRUE(viewer->uiImage && viewer->CC_0_Image && viewer->CC_BY_Image && viewer->CC_BY_SA_Image &&
+                viewer->CC_BY_ND_Image && viewer->CC_AuthorName);
+    for (Menu* box : std::initializer_list<Menu*>{errorBox, confirm, input, copy, viewer})
+        EXPECT_TRUE(box->canvasUI && box->canvasUI->GetComponent<Engine::Animator>()) << box->heading.text;
+}
+
 TEST_F(MessageBoxesTest, ErrorsWhileAMenuIsCurrentCollectInOneBoxThatGoesBackToIt) {
     a->open(true);
     Settle();
