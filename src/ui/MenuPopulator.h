@@ -40,7 +40,8 @@ protected:
     void ClearTransformFrontloaded(Engine::Transform* t, int saveX);
     // Rebuilds the rows of `t` (this object when none) whole: the old rows go except the `kept`
     // ones, and `count` copies of `rowTemplate` take their place in order, the kept last rows staying
-    // last. A frozen list is thawed and frozen again once the new rows have settled.
+    // last. A frozen list is thawed and frozen again once the new rows have settled. `rowTemplate`
+    // lives outside `t`: as one of the rows it would be cleared with them.
     std::vector<Engine::GameObject*> RebuildRows(const Engine::GameObject& rowTemplate, std::size_t count,
                                                  Engine::Transform* t = nullptr, int keptRows = 0,
                                                  KeptRows kept = KeptRows::Last);
