@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 
 #include <exception>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -53,34 +54,45 @@ void Coroutine::await_suspend(Routine::Handle handle) const {
     wait.condition = [awaited] { return !Coroutine{awaited}.IsRunning(); };
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle handle) {
-    wait.frame = Time::frameCount();
-    wait.fixedStep = World::Current().time().fixedStepCount;
-    if (wait.kind == RoutineWait::Kind::Seconds) wait.until += Time::time();
-    if (wait.kind == RoutineWait::Kind::SecondsRealtime) wait.until += Time::realtimeSinceStartup();
-    handle.promise().wait = std::move(wait);
+namespace {
+// Conditions of WaitUntil/WaitWhile between the wait expression and the suspension.
+std::unordered_map<std::uint64_t, std::function<bool()>>& ParkedConditions() {
+    static std::unordered_map<std::uint64_t, std::function<bool()>> parked;
+    return parked;
 }
 
-namespace {
 WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0, std::function<bool()> condition = {}) {
-    RoutineWait wait;
-    wait.kind = kind;
-    wait.until = seconds;
-    wait.condition = std::move(condition);
-    return WaitAwaiter{std::move(wait)};
+    static std::uint64_t nextId = 1;
+    WaitAwaiter awaiter{kind, seconds, 0};
+    if (condition) {
+        awaiter.conditionId = nextId++;
+        ParkedConditions().emplace(awaiter.conditionId, std::move(condition));
+    }
+    return awaiter;
 }
 } // namespace
+
+void WaitAwaiter::await_suspend(Routine::Handle handle) const {
+    RoutineWait wait;
+    wait.kind = kind;
+    wait.frame = Time::frameCount();
+    wait.fixedStep = World::Current().time().fixedStepCount;
+    if (kind == RoutineWait::Kind::Seconds) wait.until = Time::time() + seconds;
+    if (kind == RoutineWait::Kind::SecondsRealtime) wait.until = Time::realtimeSinceStartup() + seconds;
+    if (auto parked = ParkedConditions().find(conditionId); parked != ParkedConditions().end()) {
+        wait.condition = std::move(parked->second);
+        ParkedConditions().erase(parked);
+    }
+    handle.promise().wait = std::move(wait);
+}
 
 WaitAwaiter WaitForSeconds(float seconds) { return MakeWait(RoutineWait::Kind::Seconds, seconds); }
 WaitAwaiter WaitForSecondsRealtime(float seconds) { return MakeWait(RoutineWait::Kind::SecondsRealtime, seconds); }
 WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
 WaitAwaiter EndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
 WaitAwaiter FixedStep() { return MakeWait(RoutineWait::Kind::FixedStep); }
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
+WaitAwaiter MakeConditionWait(std::function<bool()> condition) {
     return MakeWait(RoutineWait::Kind::Until, 0, std::move(condition));
-}
-WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return MakeWait(RoutineWait::Kind::Until, 0, [condition = std::move(condition)] { return !condition(); });
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace Engine {
 
@@ -74,12 +75,17 @@ struct Coroutine {
     void await_resume() const noexcept {}
 };
 
+// What a wait expression hands to the routine. It must stay trivially destructible: g++ 12 destroys
+// a temporary awaitable twice, so a condition is parked by id until the routine suspends.
 struct WaitAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind;
+    double seconds = 0;
+    std::uint64_t conditionId = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle);
+    void await_suspend(Routine::Handle handle) const;
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 
 // Game time (scaled); always at least until the next frame.
 WaitAwaiter WaitForSeconds(float seconds);
@@ -87,8 +93,20 @@ WaitAwaiter WaitForSecondsRealtime(float seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter EndOfFrame();
 WaitAwaiter FixedStep();
-// Checked once per frame, from the next frame on.
-WaitAwaiter WaitUntil(std::function<bool()> condition);
-WaitAwaiter WaitWhile(std::function<bool()> condition);
+WaitAwaiter MakeConditionWait(std::function<bool()> condition);
+
+// Checked once per frame, from the next frame on. g++ 12 destroys temporaries of a co_await
+// expression twice, so a condition that owns state (captures by value) must be a named variable.
+template <typename F> WaitAwaiter WaitUntil(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a condition that owns state must be named before it is awaited");
+    return MakeConditionWait(std::function<bool()>(std::forward<F>(condition)));
+}
+template <typename F> WaitAwaiter WaitWhile(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a condition that owns state must be named before it is awaited");
+    std::function<bool()> holds(std::forward<F>(condition));
+    return MakeConditionWait([holds = std::move(holds)] { return !holds(); });
+}
 
 } // namespace Engine

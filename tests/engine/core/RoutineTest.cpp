@@ -128,6 +128,21 @@ TEST_F(Routines, EndOfFrameAndFixedStepWaits) {
     EXPECT_THAT(steps, ElementsAre("end of frame 2", "fixed step 3", "until 6"));
 }
 
+TEST_F(Routines, ConditionsThatOwnStateKeepItUntilTheyHold) {
+    auto* probe = GameObject::Create("Thing")->AddComponent<Probe>();
+    struct Owning {
+        static Routine Run(std::shared_ptr<int> counter, std::vector<std::string>& out) {
+            auto reached = [counter] { return ++*counter >= 3; };
+            co_await WaitUntil(reached);
+            out.push_back("reached with " + std::to_string(counter.use_count()) + " owners");
+        }
+    };
+    auto counter = std::make_shared<int>(0);
+    probe->StartCoroutine(Owning::Run(counter, steps));
+    Step(5);
+    EXPECT_THAT(steps, ElementsAre("reached with 3 owners")) << "the test, the parameter and the named condition";
+}
+
 TEST_F(Routines, InvokeCallsARegisteredMethodByNameAndCanBeCancelled) {
     auto* probe = GameObject::Create("Thing")->AddComponent<Probe>();
     Probe::journal().clear();
