@@ -34,8 +34,9 @@ std::uint64_t RoutineScheduler::Start(Behaviour& owner, Routine routine, std::st
     const std::uint64_t id = added.id;
     // `entries` may grow while the routine runs, so find the entry again afterwards.
     if (Advance(added)) {
+        added.stopRequested = true;
         RemoveFinished();
-        return FindEntry(id) ? id : 0;
+        return 0;
     }
     return id;
 }

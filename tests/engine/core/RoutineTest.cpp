@@ -45,6 +45,20 @@ TEST_F(Routines, RunsAtOnceUntilTheFirstWaitAndNeverResumesBeforeTheNextFrame) {
     EXPECT_THAT(steps, ElementsAre("begin", "after 1"));
 }
 
+TEST_F(Routines, ARoutineThatNeverWaitsEndsAtOnce) {
+    auto* probe = GameObject::Create("Thing")->AddComponent<Probe>();
+    struct Instant {
+        static Routine Run(std::vector<std::string>& out) {
+            out.push_back("ran");
+            co_return;
+        }
+    };
+    Coroutine done = probe->StartCoroutine(Instant::Run(steps));
+    EXPECT_FALSE(done.IsRunning());
+    Step(2);
+    EXPECT_THAT(steps, ElementsAre("ran"));
+}
+
 TEST_F(Routines, WaitForSecondsFollowsScaledGameTime) {
     auto* probe = GameObject::Create("Thing")->AddComponent<Probe>();
     Time::SetTimeScale(0.5f);
