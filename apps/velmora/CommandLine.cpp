@@ -27,6 +27,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 else
                     options.error = "Option --frames needs a positive whole number, not '" + *v + "'.";
             }
+        } else if (argument == "--script") {
+            if (auto v = value()) options.script = *v;
+        } else if (argument == "--server" || argument == "--server-url") {
+            if (auto v = value()) options.serverUrl = *v;
         } else {
             options.error = "Unknown option '" + argument + "'.";
         }

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
-// The program's options: --headless, --data-dir DIR, --frames N, --scene NAME.
+// The program's options: --headless, --data-dir DIR, --scene NAME, --frames N (without a script),
+// --script FILE (run it instead of a number of frames), --server URL (the online service's address).
 struct CommandLine {
+    static constexpr const char* usage = "usage: velmora [--headless] [--data-dir DIR] [--scene NAME] "
+                                         "[--frames N | --script FILE] [--server URL]";
+
     bool headless = false;
     std::string dataDir;
     std::string scene = "Start";
     int frames = 10;
+    std::string script;
+    std::string serverUrl;
     std::string error; // set when the options can't be read
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

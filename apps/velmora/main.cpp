@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "core/script/Script.h"
+#include "core/script/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -7,12 +9,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
-        std::cerr << "velmora: " << options.error << "\n"
-                  << "usage: velmora [--headless] [--data-dir DIR] [--scene NAME] [--frames N]\n";
+        std::cerr << "velmora: " << options.error << "\n" << CommandLine::usage << "\n";
         return 2;
     }
     if (!options.headless) {
@@ -25,15 +27,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Read before anything runs, so a mistyped script fails at once.
+    std::optional<Velmora::Script> script;
+    if (!options.script.empty()) {
+        script = Velmora::Script::Load(options.script);
+        if (!script->ok()) {
+            for (const auto& error : script->errors)
+                std::cerr << "velmora: " << error << "\n";
+            return 1;
+        }
+    }
+
     Engine::World world;
     if (!Engine::SceneManager::LoadScene(options.scene)) {
-        std::cerr << "velmora: the scene '" << options.scene << "' could not be loaded (see the log above).\n";
+        std::cerr << "velmora: the scene '" << options.scene
+                  << "' could not be loaded (see the log above).\n";
         return 1;
     }
-    constexpr float frameTime = 1.f / 60.f;
-    for (int frame = 0; frame < options.frames; ++frame) world.Step(frameTime);
+    if (script) {
+        Velmora::ScriptDriver driver(std::move(*script));
+        return driver.Run(world) ? 0 : 1; // it logs the summary or the failure
+    }
 
-    Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" + options.scene +
-                      "' headless; exiting.");
+    constexpr float frameTime = 1.f / 60.f;
+    for (int frame = 0; frame < options.frames; ++frame)
+        world.Step(frameTime);
+    Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" +
+                      options.scene + "' headless; exiting.");
     return 0;
 }

@@ -1,0 +1,77 @@
+#include "core/script/ScriptDriver.h"
+
+#include "engine/core/World.h"
+#include "engine/text/InvariantNumber.h"
+
+#include <cmath>
+
+namespace Velmora {
+
+ScriptDriver::ScriptDriver(Script parsed) : script(std::move(parsed)) {
+    if (!script.ok()) {
+        current = State::Failed;
+        for (const auto& error : script.errors)
+            failureMessage += (failureMessage.empty() ? "" : "\n") + error;
+    }
+}
+
+ScriptDriver::State ScriptDriver::Advance() {
+    while (current == State::Running) {
+        if (next >= script.lines.size()) {
+            current = State::Passed;
+            break;
+        }
+        const Script::Line& line = script.lines[next];
+        if (!stepBegun) {
+            context.BeginStep();
+            stepBegun = true;
+        }
+        const ScriptStepResult result = line.step->Advance(context);
+        if (result.status == ScriptStepResult::Status::Failed) {
+            Fail(line, result.message);
+        } else if (result.status == ScriptStepResult::Status::Done) {
+            ++next;
+            stepBegun = false;
+        } else {
+            const float timeout = line.command.timeout.value_or(defaultTimeout);
+            if (line.kind->waits && context.stepSeconds() >= timeout)
+                Fail(line, "timed out after " + Engine::InvariantNumber::Format(timeout) + " s waiting for " +
+                               line.step->WaitingFor());
+            break;
+        }
+    }
+    return current;
+}
+
+void ScriptDriver::FramePassed(double dt) {
+    ++frames;
+    seconds += dt;
+    context.FramePassed(dt);
+}
+
+bool ScriptDriver::Run(Engine::World& world) {
+    while (Advance() == State::Running) {
+        world.Step(frameTime);
+        FramePassed(frameTime);
+    }
+    if (current == State::Passed)
+        Engine::Log::Info(Summary());
+    else
+        Engine::Log::Error(failureMessage);
+    return current == State::Passed;
+}
+
+std::string ScriptDriver::Summary() const {
+    const std::size_t count = script.lines.size();
+    return "Script " + script.file + " passed: " + std::to_string(count) + " step" + (count == 1 ? "" : "s") +
+           " in " + std::to_string(frames) + " frames (" +
+           Engine::InvariantNumber::Format(std::round(seconds * 100.0) / 100.0) + " s).";
+}
+
+void ScriptDriver::Fail(const Script::Line& line, const std::string& why) {
+    current = State::Failed;
+    failureMessage = script.file + ":" + std::to_string(line.command.lineNumber) + ": step '" +
+                     line.command.text + "' failed: " + why;
+}
+
+} // namespace Velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/script/ScriptContext.h"
+#include "core/script/ScriptStepResult.h"
+
+#include <string>
+
+namespace Velmora {
+
+// One step of a running script. The driver advances it once before each frame until it is done
+// or has failed; a step that waits says what it is waiting for, for the time-out message.
+class ScriptStep {
+public:
+    virtual ~ScriptStep() = default;
+    virtual ScriptStepResult Advance(ScriptContext& context) = 0;
+    virtual std::string WaitingFor() const { return "the step to finish"; }
+};
+
+} // namespace Velmora

@@ -1,0 +1,61 @@
+#include "core/script/Script.h"
+
+#include <gmock/gmock.h>
+
+using namespace Velmora;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+TEST(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
+    const Script script = Script::Parse("# a comment\n"
+                                        "\n"
+                                        "wait-menu\n"
+                                        "jump 3\n"
+                                        "wait soon\n"
+                                        "click \"Main Menu/unterminated\n"
+                                        "press nokey\n"
+                                        "click A timeout=2\n"
+                                        "expect-log x timeout=0\n"
+                                        "wait 1 2\n"
+                                        "wait-frames 2\n",
+                                        "login.txt");
+    EXPECT_FALSE(script.ok());
+    ASSERT_EQ(script.errors.size(), 8u);
+    EXPECT_EQ(script.errors[0], "login.txt:3: 'wait-menu' takes CLASS, got 0 arguments");
+    EXPECT_THAT(script.errors[1], HasSubstr("login.txt:4: unknown step 'jump' (known steps: click,"));
+    EXPECT_EQ(script.errors[2], "login.txt:5: 'wait' needs a number of seconds, not 'soon'");
+    EXPECT_EQ(script.errors[3], "login.txt:6: a quoted text has no closing quote");
+    EXPECT_THAT(script.errors[4], HasSubstr("login.txt:7: 'nokey' is neither a key name"));
+    EXPECT_EQ(script.errors[5], "login.txt:8: 'click' does not wait, so it takes no time-out");
+    EXPECT_EQ(script.errors[6], "login.txt:9: the time-out needs a positive number of seconds, not '0'");
+    EXPECT_EQ(script.errors[7], "login.txt:10: 'wait' takes SECONDS, got 2 arguments");
+}
+
+TEST(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
+    const Script script = Script::Parse("type \"Main Menu/Name \\\"Field\\\"\" two  words # a note\n"
+                                        "  expect-log \"a # b\" timeout=2.5\r\n"
+                                        "click Main Menu/Login Canvas/Panel/Login Button\n"
+                                        "press Submit\n",
+                                        "s.txt");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    ASSERT_EQ(script.lines.size(), 4u);
+    const ScriptCommand& type = script.lines[0].command;
+    EXPECT_EQ(type.lineNumber, 1);
+    EXPECT_EQ(type.text, "type \"Main Menu/Name \\\"Field\\\"\" two  words");
+    EXPECT_THAT(type.arguments, ElementsAre("Main Menu/Name \"Field\"", "two words"));
+    EXPECT_FALSE(type.timeout);
+    const ScriptCommand& log = script.lines[1].command;
+    EXPECT_THAT(log.arguments, ElementsAre("a # b"));
+    EXPECT_EQ(log.timeout, 2.5f);
+    EXPECT_EQ(log.text, "expect-log \"a # b\" timeout=2.5");
+    EXPECT_THAT(script.lines[2].command.arguments, ElementsAre("Main Menu/Login Canvas/Panel/Login Button"));
+}
+
+TEST(ScriptParseTest, AnUnreadableFileIsAnError) {
+    const Script script = Script::Load("/nonexistent/velmora/script.txt");
+    EXPECT_THAT(script.errors, ElementsAre("/nonexistent/velmora/script.txt: the script cannot be read"));
+}
+
+} // namespace
