@@ -5,7 +5,8 @@
 #include <vector>
 
 // The program's options: --headless, --data-dir DIR, --scene NAME, --frames N (without a script),
-// --script FILE (run it instead of a number of frames), --server URL (the online service's address).
+// --script FILE (run it instead of a number of frames), --server URL (the online service's address, handed to
+// the web server manager).
 struct CommandLine {
     static constexpr const char* usage = "usage: velmora [--headless] [--data-dir DIR] [--scene NAME] "
                                          "[--frames N | --script FILE] [--server URL]";

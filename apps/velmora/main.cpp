@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
+#include "online/WebserverManager.h"
 
 #include <filesystem>
 #include <iostream>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) Engine::DataFolder::SetContentRoot(options.dataDir);
+    if (!options.serverUrl.empty()) Velmora::WebserverManager::SetCommandLineServerUrl(options.serverUrl);
     if (!std::filesystem::is_directory(Engine::DataFolder::ContentRoot())) {
         std::cerr << "velmora: no data folder at " << Engine::DataFolder::ContentRoot() << "\n";
         return 1;
