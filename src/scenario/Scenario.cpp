@@ -386,6 +386,35 @@ void Scenario::SetScenarioName(const std::string& s) {
     scenarioManifestItem.scenarioName = old;
 }
 
+void Scenario::SetLanguage(std::int32_t i) {
+    const auto codes = Engine::Localization::GetAllLanguagesCode();
+    if (i < 0 || static_cast<std::size_t>(i) >= codes.size() || !Engine::SafePath::IsSafeName(codes[i])) {
+        Engine::Log::Error("Scenario::SetLanguage::Invalid language index " + std::to_string(i));
+        return;
+    }
+    const std::string old = scenarioManifestItem.language;
+    scenarioManifestItem.language = codes[i];
+    if (!UpdateFilenames()) {
+        ShowError("ErrorMessage/File Already Exists");
+        scenarioManifestItem.language = old;
+        return;
+    }
+    if (old == codes[i]) return;
+    const Engine::Ref<Scenario> self(this);
+    Menu::OpenConfirmBox(
+        SafeLocalize::Localize("ConfirmBox/Translate"),
+        SafeLocalize::Localize("ConfirmBox/Would you like to translate"),
+        SafeLocalize::Localize("ConfirmBox/Yes Label"), SafeLocalize::Localize("ConfirmBox/No Label"),
+        [self] {
+            if (!self) return;
+            self->requiresTranslation = true;
+            self->Save();
+        },
+        [self] {
+            if (self) self->Save();
+        });
+}
+
 void Scenario::SetLanguage(const std::string& s) {
     const auto codes = Engine::Localization::GetAllLanguagesCode();
     if (std::find(codes.begin(), codes.end(), s) == codes.end() || !Engine::SafePath::IsSafeName(s)) {

@@ -89,6 +89,8 @@ public:
 
     static void SetEditMode(bool flag);
     void SetScenarioName(const std::string& s);
+    // The language at index `i` of the language codes; a real change offers machine translation.
+    void SetLanguage(std::int32_t i);
     void SetLanguage(const std::string& s);
     void SetDescription(const std::string& s) { scenarioManifestItem.desc = s; }
     void SetAuthors(const std::string& s) { scenarioManifestItem.authors = s; }
