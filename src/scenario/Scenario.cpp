@@ -57,6 +57,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
+void AskToTranslate(std::function<void()> yes, std::function<void()> no) {
+    Menu::OpenConfirmBox(SafeLocalize::Localize("ConfirmBox/Translate"),
+                         SafeLocalize::Localize("ConfirmBox/Would you like to translate"),
+                         SafeLocalize::Localize("ConfirmBox/Yes Label"),
+                         SafeLocalize::Localize("ConfirmBox/No Label"), std::move(yes), std::move(no));
+}
+
 // The files of `from` and of its immediate sub-folders; nothing deeper.
 FileSystemUtil::CopyResult CopyTwoLevels(const fs::path& from, const fs::path& to) {
     auto copied = FileSystemUtil::DirectoryCopy(from, to, false);
@@ -290,16 +297,13 @@ bool Scenario::SaveCloned(const ScenarioManifestItem& oldScenario, const std::st
         SetEditMode(true);
         return true;
     }
-    Menu::OpenConfirmBox(
-        SafeLocalize::Localize("ConfirmBox/Translate"),
-        SafeLocalize::Localize("ConfirmBox/Would you like to translate"),
-        SafeLocalize::Localize("ConfirmBox/Yes Label"), SafeLocalize::Localize("ConfirmBox/No Label"),
-        [] { SetEditMode(true); },
-        [this, ref = Engine::Ref<Scenario>(this)] {
-            if (!ref) return;
-            scenarioManifestItem.originalLanguage = scenarioManifestItem.language;
-            SetEditMode(true);
-        });
+    const Engine::Ref<Scenario> self(this);
+    AskToTranslate([] { SetEditMode(true); },
+                   [self] {
+                       if (!self) return;
+                       self->scenarioManifestItem.originalLanguage = self->scenarioManifestItem.language;
+                       SetEditMode(true);
+                   });
     return true;
 }
 
@@ -401,10 +405,7 @@ void Scenario::SetLanguage(std::int32_t i) {
     }
     if (old == codes[i]) return;
     const Engine::Ref<Scenario> self(this);
-    Menu::OpenConfirmBox(
-        SafeLocalize::Localize("ConfirmBox/Translate"),
-        SafeLocalize::Localize("ConfirmBox/Would you like to translate"),
-        SafeLocalize::Localize("ConfirmBox/Yes Label"), SafeLocalize::Localize("ConfirmBox/No Label"),
+    AskToTranslate(
         [self] {
             if (!self) return;
             self->requiresTranslation = true;
