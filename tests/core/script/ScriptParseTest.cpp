@@ -1,4 +1,5 @@
 #include "core/script/Script.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +9,10 @@ using ::testing::HasSubstr;
 
 namespace {
 
-TEST(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
+// Key and button names come from the shipped input map, so the content folder must be set.
+class ScriptParseTest : public Testing::EngineTest {};
+
+TEST_F(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
     const Script script = Script::Parse("# a comment\n"
                                         "\n"
                                         "wait-menu\n"
@@ -33,7 +37,7 @@ TEST(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
     EXPECT_EQ(script.errors[7], "login.txt:10: 'wait' takes SECONDS, got 2 arguments");
 }
 
-TEST(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
+TEST_F(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
     const Script script = Script::Parse("type \"Main Menu/Name \\\"Field\\\"\" two  words # a note\n"
                                         "  expect-log \"a # b\" timeout=2.5\r\n"
                                         "click Main Menu/Login Canvas/Panel/Login Button\n"
@@ -53,7 +57,7 @@ TEST(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
     EXPECT_THAT(script.lines[2].command.arguments, ElementsAre("Main Menu/Login Canvas/Panel/Login Button"));
 }
 
-TEST(ScriptParseTest, AnUnreadableFileIsAnError) {
+TEST_F(ScriptParseTest, AnUnreadableFileIsAnError) {
     const Script script = Script::Load("/nonexistent/velmora/script.txt");
     EXPECT_THAT(script.errors, ElementsAre("/nonexistent/velmora/script.txt: the script cannot be read"));
 }
