@@ -1,0 +1,28 @@
+#include "online/RegistrationReply.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "online/RegisteredUser.h"
+#include "online/SimWebRequest.h"
+#include "ui/SafeLocalize.h"
+
+namespace Velmora {
+
+std::string RegistrationReply::AccountCreatedMessage(const std::string& username) {
+    return SafeLocalize::Localize("Menus/Register/Account") + " " + username + " " +
+           SafeLocalize::Localize("Menus/Register/created") + "!";
+}
+
+std::optional<RegisteredUser> RegistrationReply::ReadRecord(const Engine::WebRequest& reply) {
+    auto user = RegisteredUser::FromJson(reply.body());
+    if (!user) Engine::Log::Error(std::string("User registration failed: ") + UnreadableReplyMessage);
+    return user;
+}
+
+std::string RegistrationReply::Refusal(const Engine::WebRequest& reply) {
+    std::string message = SimWebRequest::Response::FromJson(reply.body()).message;
+    Engine::Log::Info("User registration failed: " + message);
+    return message;
+}
+
+} // namespace Velmora
