@@ -11,6 +11,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "online/AuthenticationInfo.h"
 #include "online/LogoutRequest.h"
+#include "online/RecordSessionRequest.h"
 #include "online/SavePreferenceRequest.h"
 #include "online/WebserverManager.h"
 #include "ui/Menu.h"
@@ -23,6 +24,8 @@ ENGINE_REGISTER_TYPE(Velmora::SessionManager, Engine::Behaviour, "Velmora.Sessio
     type.Field("username", &SessionManager::username)
         .Field("firstScene", &SessionManager::firstScene)
         .Method("Logout", &SessionManager::Logout)
+        .Method("StartSession", &SessionManager::StartSession)
+        .Method("EndSession", &SessionManager::EndSession)
         .Method("LoadPreferences", &SessionManager::LoadPreferences);
 }
 
@@ -104,8 +107,50 @@ void SessionManager::LoadPreferences() {
     }
 }
 
-void SessionManager::LogAction(const std::string&, const std::string&) {
-    // No scenario run's activity log is open: with no log, actions are not kept.
+void SessionManager::LogAction(const std::string& action, const std::string& value) {
+    sessionLog->LogAction(action, value);
+}
+
+void SessionManager::FinaliseOpenLog() {
+    if (!sessionLog->started || sessionLog->completed) return;
+    sessionLog->FinaliseLog();
+    logStore.Add(sessionLog);
+}
+
+void SessionManager::StartSession(const std::string& newUsername) {
+    username = newUsername;
+    logStore.LoadSessionLogs();
+    FinaliseOpenLog();
+    sessionLog = std::make_shared<SessionLog>();
+    const WebserverManager* manager = Globals::webserverManager.Get();
+    sessionLog->BeginSession(manager ? manager->playerID : std::string());
+    if (!username.empty()) StartCoroutine(SubmitOutstandingLogs());
+}
+
+void SessionManager::EndSession() {
+    FinaliseOpenLog();
+    StartCoroutine(SubmitOutstandingLogs());
+}
+
+Engine::Routine SessionManager::SubmitOutstandingLogs() {
+    logStore.CleanLogs();
+    if (username.empty()) co_return;
+    const LogStore::Logs outstanding = logStore.sessionLogs();
+    for (const auto& log : outstanding) {
+        // Real time, so a paused game does not hold the uploads; a request that failed without a
+        // reply has finished too, so it is not waited on for the full time.
+        for (int poll = 0; poll < PreviousUploadPolls && !LogUploadFinished(); ++poll)
+            co_await Engine::WaitForSecondsRealtime(PreviousUploadPollSeconds);
+        if (log->serverReceived) continue;
+        const WebserverManager* manager = Globals::webserverManager.Get();
+        if (!manager) {
+            Log::Error("SessionManager::SubmitOutstandingLogs::No web server manager; the logs stay on this "
+                       "device.");
+            co_return;
+        }
+        currentRecordSessionRequest = RecordSessionRequest::Create(manager->ApiCallBaseUrl(), log);
+        WebserverManager::RunWebRequest(currentRecordSessionRequest);
+    }
 }
 
 void SessionManager::Logout(bool clearStoredCredentials) {
@@ -124,6 +169,7 @@ bool SessionManager::LogUploadFinished() const {
 }
 
 Engine::Routine SessionManager::SignOut(bool clearStoredCredentials) {
+    EndSession();
     // Real time: a paused game (time scale 0) must not hold the sign-out.
     const double start = Engine::Time::realtimeSinceStartup();
     while (!LogUploadFinished() && Engine::Time::realtimeSinceStartup() - start <= LogUploadWaitSeconds)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "online/LogStore.h"
+#include "online/SessionLog.h"
 
 #include <map>
 #include <memory>
@@ -21,8 +23,14 @@ public:
     // Sign-out waits this long, in real time, for the upload of outstanding session logs.
     static constexpr double LogUploadWaitSeconds = 3.0;
     static constexpr float LogUploadPollSeconds = 0.1f;
+    // Each log's upload waits, in real time, for the one before it for at most this many polls.
+    static constexpr float PreviousUploadPollSeconds = 0.5f;
+    static constexpr int PreviousUploadPolls = 13;
 
     std::string username;
+    // The activity log of the current scenario run; not begun until a run starts.
+    std::shared_ptr<SessionLog> sessionLog = std::make_shared<SessionLog>();
+    LogStore logStore;
     // The session log upload started last; absent until the first upload.
     std::shared_ptr<SimWebRequest> currentRecordSessionRequest;
     // The signed-in user's preferences as the service sent them, plus any saved since.
@@ -44,6 +52,10 @@ public:
 
     // Entries are kept only in the activity log of a scenario run while that log is open.
     void LogAction(const std::string& action, const std::string& value);
+    // Opens the log of a scenario run (finalising one still open) and uploads the outstanding logs.
+    void StartSession(const std::string& newUsername);
+    // Finalises the open log, if any, and uploads the outstanding logs.
+    void EndSession();
 
     // A second call while a sign-out is under way changes nothing.
     void Logout(bool clearStoredCredentials);
@@ -51,6 +63,8 @@ public:
 private:
     Engine::Routine SignOut(bool clearStoredCredentials);
     bool LogUploadFinished() const;
+    void FinaliseOpenLog();
+    Engine::Routine SubmitOutstandingLogs();
 };
 
 } // namespace Velmora
