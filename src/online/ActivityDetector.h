@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Velmora {
+
+// Signs a signed-in user out after the service's inactivity limit without input, and sends
+// keep-alives often enough to hold the service's session open. Times are real time.
+class ActivityDetector : public Engine::Behaviour {
+public:
+    static constexpr std::int32_t DefaultMaxInactivitySeconds = 900;
+    static constexpr float KeepAliveRequestThresholdRatio = 0.75f;
+
+    std::int32_t maxInactivitySeconds = DefaultMaxInactivitySeconds;
+    float lastActive = 0;
+    float lastKeepAliveRequest = 0;
+    bool keepAliveRequestInProgress = false;
+
+    void Update() override;
+    // Sends one keep-alive unless one is in flight.
+    void KeepAlive();
+
+private:
+    bool InputThisFrame();
+    // A limit of 0, below 0 or absent would sign a user out at once: the previous limit stays.
+    void ApplyLimit(std::optional<std::int32_t> seconds);
+
+    std::optional<Engine::Vector3> lastPointer;
+};
+
+} // namespace Velmora
