@@ -3,6 +3,7 @@
 #include "localservice/ApiRouter.h"
 #include "localservice/FormFields.h"
 #include "localservice/HttpReplies.h"
+#include "localservice/RequestChecks.h"
 #include "localservice/ServiceContext.h"
 
 #include <httplib.h>
@@ -43,6 +44,19 @@ void AddTestRoutes(ApiRouter& router, ServiceContext& context) {
                             return ReplyMessage(response, 400, "An agreement needs a version");
                         if (!context.agreements.Publish(agreement, context.Now())) return;
                         ReplyMessage(response, 200, "Agreement published");
+                    });
+
+    // What releasing a client build through the operator's site does.
+    router.TestPost("publish_build",
+                    [&context](const httplib::Request& request, httplib::Response& response) {
+                        if (!IsKnownSimulation(context, request)) return ReplyUnknownSimulation(response);
+                        const auto number = FormInteger(request, "build");
+                        if (!number) return ReplyMessage(response, 400, "A build needs a number");
+                        const ClientBuild build{*number, FormField(request, "url").value_or("")};
+                        if (!context.simulations.SetBuild(*FormInteger(request, "simulationID"),
+                                                          FormField(request, "platform").value_or(""), build))
+                            return;
+                        ReplyMessage(response, 200, "Build published");
                     });
 }
 

@@ -1,0 +1,38 @@
+#include "online/CheckEmailConfirmationRequest.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+
+std::optional<CheckEmailConfirmationRequest::ResponseDto>
+CheckEmailConfirmationRequest::ResponseDto::FromJson(std::string_view json) {
+    const auto object = nlohmann::json::parse(json, nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    ResponseDto dto;
+    dto.email_confirmed = object.value("email_confirmed", false);
+    dto.email_bouncy = object.value("email_bouncy", false);
+    return dto;
+}
+
+CheckEmailConfirmationRequest::CheckEmailConfirmationRequest(std::string url, Callback callback)
+    : SimWebRequest(std::move(url), std::string(ApiMethod), false, Engine::WebForm()),
+      callback(std::move(callback)) {}
+
+void CheckEmailConfirmationRequest::HandleResponse(const Engine::WebRequest& reply) {
+    CompleteRequest(reply);
+    if (status != 200) {
+        DefaultHandler(reply);
+        return;
+    }
+    const auto record = ResponseDto::FromJson(reply.body());
+    if (!record) {
+        Engine::Log::Error("CheckEmailConfirmationRequest::HandleResponse::The reply did not parse");
+        return;
+    }
+    if (callback) callback(record->email_confirmed, record->email_bouncy);
+}
+
+} // namespace Velmora

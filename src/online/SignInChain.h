@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Velmora {
+
+class AuthenticationResponseDto;
+class Menu;
+
+// What follows a sign-in: the user is recorded, the user agreement is checked (and accepted), the
+// e-mail address is confirmed, then the first-time setup or the main menu follows. Also the start-up
+// sign-in with the token remembered on the device.
+class SignInChain {
+public:
+    static constexpr std::string_view LoginMenuType = "Velmora.WebLoginMenu";
+    static constexpr std::string_view EmailConfirmationMenuType = "Velmora.EmailConfirmationMenu";
+
+    // The last step, set by the registry: the first-time setup or the main menu.
+    inline static std::function<void()> firstTimeSetup;
+
+    // Signs in with the remembered token when both the user name and the token are stored; otherwise,
+    // and when the token is refused, opens the login menu. The stored keys are kept either way.
+    static void SignInWithStoredToken();
+    // A password, token or registration reply.
+    static void OnInitialAuthenticate(const AuthenticationResponseDto& record);
+    // The step after the agreement: the e-mail confirmation, else the first-time setup.
+    static void ContinueAfterEula();
+    static void OpenLoginMenu();
+
+private:
+    static void CheckEula();
+    static void ShowEula(const std::string& latest, const std::string& content);
+    static Menu* FindMenu(std::string_view type);
+};
+
+} // namespace Velmora

@@ -1,0 +1,135 @@
+#include "online/OnlineTest.h"
+
+#include "core/BuildInfo.h"
+#include "core/DevicePrefsHelper.h"
+#include "core/Globals.h"
+#include "engine/io/KeyValueStore.h"
+#include "online/AuthenticationInfo.h"
+#include "online/AuthenticationResponseDto.h"
+#include "online/CheckEmailConfirmationRequest.h"
+#include "online/CurrentVersionRequest.h"
+#include "online/SignInChain.h"
+#include "online/UpdateEmailAndResendConfirmationRequest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+
+class AgreementAndConfirmationTest : public OnlineTest {
+protected:
+    void TestRoute(const std::string& route, const std::vector<std::pair<std::string, std::string>>& fields) {
+        Engine::WebForm form;
+        for (const auto& [name, value] : fields)
+            form.AddField(name, value);
+        auto request = std::make_shared<ProbeRequest>(ServiceUrl() + "test/", route, false, form);
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+        ASSERT_EQ(request->status, 200) << route;
+    }
+    // The chain as a sign-in reply starts it, with the agreement version the user accepted before.
+    void RunChain(const std::string& acceptedEula, const std::function<bool()>& done) {
+        AuthenticationResponseDto record;
+        record.username = session->username;
+        record.session_id = Globals::authenticationInfo->sessionId;
+        record.preferences.emplace_back(std::string(Preference::PrefLatestAcceptedEula), acceptedEula);
+        SignInChain::OnInitialAuthenticate(record);
+        RunUntil(done);
+    }
+    static constexpr std::string_view AgreementShown =
+        "SignInChain::ShowEula::No agreement menu with an accept button.";
+    static constexpr std::string_view AgreementPassed =
+        "SignInChain::ContinueAfterEula::No e-mail confirmation menu in the scene.";
+};
+
+TEST_F(AgreementAndConfirmationTest, AgreementVersionsAreComparedExactly) {
+    SignIn("ada", false);
+    TestRoute("publish_agreement", {{"version", "V2"}, {"content", "<b>Two</b>"}});
+    struct Case {
+        std::string accepted;
+        std::string_view expected;
+    };
+    for (const Case& c :
+         {Case{"V2", AgreementPassed}, Case{"v2", AgreementShown}, Case{"", AgreementShown}}) {
+        logs.Clear();
+        RunChain(c.accepted, [&] { return AnyLineContains("SignInChain::"); });
+        EXPECT_TRUE(Logged(c.expected)) << "accepted " << c.accepted;
+    }
+}
+
+TEST_F(AgreementAndConfirmationTest, FailedAgreementCheckSignsOutAndKeepsTheRememberedSignIn) {
+    SignIn("ada", true);
+    Engine::KeyValueStore::SetString(DevicePrefsHelper::PrefUsername, "ada");
+    // The agreement check fails with a 404.
+    webserver->productionUrl = ServiceUrl() + "missing/";
+    RunChain("", [&] { return session->username.empty() && !session->logoutActive; });
+    EXPECT_TRUE(AnyLineContains("Server did not respond!"));
+    EXPECT_TRUE(session->username.empty());
+    EXPECT_FALSE(Logged(AgreementShown));
+    EXPECT_FALSE(Logged(AgreementPassed));
+    EXPECT_EQ(Engine::KeyValueStore::GetString(DevicePrefsHelper::PrefUsername), "ada");
+    EXPECT_TRUE(Engine::KeyValueStore::HasKey(DevicePrefsHelper::PrefPersistentLoginToken));
+}
+
+TEST_F(AgreementAndConfirmationTest, ConfirmationReportsBouncingThenConfirmedAndAddressUpdates) {
+    SignIn("ada", false);
+    std::pair<bool, bool> flags{true, true};
+    const auto check = [&] {
+        auto request =
+            std::make_shared<CheckEmailConfirmationRequest>(ApiUrl(), [&flags](bool confirmed, bool bouncy) {
+                flags = {confirmed, bouncy};
+            });
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+    };
+    check();
+    EXPECT_EQ(flags, std::make_pair(false, false));
+    TestRoute("bounce_email", {{"email", "ada@example.org"}});
+    check();
+    EXPECT_EQ(flags, std::make_pair(false, true));
+
+    std::optional<UpdateEmailAndResendConfirmationRequest::ResponseDto> updated;
+    auto update = UpdateEmailAndResendConfirmationRequest::Create(
+        ApiUrl(), "ada@example.net",
+        [&updated](const UpdateEmailAndResendConfirmationRequest::ResponseDto& reply) { updated = reply; });
+    WebserverManager::RunWebRequest(update);
+    RunUntilFinished(*update);
+    ASSERT_TRUE(updated);
+    EXPECT_TRUE(updated->successful);
+    EXPECT_TRUE(updated->email_changed);
+    TestRoute("confirm_email", {{"email", "ada@example.net"}});
+    check();
+    EXPECT_EQ(flags, std::make_pair(true, false));
+}
+
+TEST_F(AgreementAndConfirmationTest, VersionCheckOffersOnlyANewerWholeBuildNumber) {
+    const auto check = [&] {
+        auto request =
+            CurrentVersionRequest::Create(ApiUrl(), static_cast<std::int32_t>(SimulationId), "Android");
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+        return request;
+    };
+    const std::string simulation = std::to_string(SimulationId);
+    const std::string inUse = std::to_string(BuildInfo::buildNumber());
+    TestRoute("publish_build", {{"simulationID", simulation}, {"platform", "Android"}, {"build", inUse}});
+    EXPECT_FALSE(check()->newVersionAvailable);
+
+    const std::string newer = std::to_string(BuildInfo::buildNumber() + 1);
+    TestRoute("publish_build", {{"simulationID", simulation},
+                                {"platform", "Android"},
+                                {"build", newer},
+                                {"url", "https://example.org/get"}});
+    const auto offer = check();
+    EXPECT_TRUE(offer->newVersionAvailable);
+    EXPECT_EQ(offer->newVersion, newer);
+    EXPECT_EQ(offer->newVersionURL, "https://example.org/get");
+    EXPECT_TRUE(Logged("CurrentVersionRequest::Server build number received [" + newer +
+                       "] - build in use is [" + inUse + "]"));
+
+    for (const std::string notWhole : {"1,000,000", "99.5", "", " 99999"})
+        EXPECT_FALSE(CurrentVersionRequest::IsNewerBuild(notWhole, 1)) << notWhole;
+}
+
+} // namespace
+} // namespace Testing
