@@ -7,10 +7,19 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "online/WebserverManager.h"
+#include "ui/Menu.h"
 
 #include <filesystem>
 #include <iostream>
 #include <optional>
+
+namespace {
+// Where a headless run stands when it ends: the menu the user would see.
+void ReportOpenMenu() {
+    const Velmora::Menu* open = Velmora::Menu::currentlyOpen.Get();
+    Engine::Log::Info(open ? "Velmora: open menu " + open->GetTypeName() : "Velmora: no menu is open");
+}
+} // namespace
 
 int main(int argc, char** argv) {
     const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -48,7 +57,9 @@ int main(int argc, char** argv) {
     }
     if (script) {
         Velmora::ScriptDriver driver(std::move(*script));
-        return driver.Run(world) ? 0 : 1; // it logs the summary or the failure
+        const bool passed = driver.Run(world); // it logs the summary or the failure
+        ReportOpenMenu();
+        return passed ? 0 : 1;
     }
 
     constexpr float frameTime = 1.f / 60.f;
@@ -56,5 +67,6 @@ int main(int argc, char** argv) {
         world.Step(frameTime);
     Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" +
                       options.scene + "' headless; exiting.");
+    ReportOpenMenu();
     return 0;
 }

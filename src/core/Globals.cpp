@@ -1,20 +1,146 @@
 #include "core/Globals.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/io/KeyValueStore.h"
 #include "online/AuthenticationInfo.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
+#include "ui/ChatHUD.h"
+#include "ui/Fader.h"
+#include "ui/MainMenu.h"
+#include "ui/SimMainMenuSingleton.h"
+#include "ui/TextController.h"
+
+#include <string_view>
 
 namespace Velmora {
 
+ENGINE_REGISTER_TYPE(Velmora::Globals, Engine::Behaviour, "Velmora.Globals") {
+    type.Method("InitGame", &Globals::InitGame);
+}
+
 namespace {
 Engine::StaticReset reset{[] {
-    Globals::scenario.Reset();
-    Globals::webserverManager.Reset();
+    Globals::instance.Reset();
+    Globals::gameText.Reset();
+    Globals::objectText.Reset();
     Globals::sessionManager.Reset();
+    Globals::webserverManager.Reset();
+    Globals::MenuObject.Reset();
+    Globals::scenario.Reset();
     Globals::authenticationInfo.reset();
+    Globals::chat.Reset();
+    Globals::managersObject.Reset();
+    Globals::contextMenu.Reset();
+    Globals::fader.Reset();
+    Globals::audioSourceRoundRobin.Reset();
 }};
+
+constexpr std::string_view UserKey = "user";
+constexpr std::string_view TokenKey = "persistent_login_token";
+
+void FindByNameIfEmpty(Engine::Ref<Engine::GameObject>& field, std::string_view name) {
+    if (!field) field = Engine::GameObject::Find(name);
+}
+
+template <typename T> T* ComponentOf(const Engine::Ref<Engine::GameObject>& object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+template <typename T> T* ComponentOfNamed(std::string_view name) {
+    auto* object = Engine::GameObject::Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void ReportIfEmpty(bool present, std::string_view message, bool isError = true) {
+    if (present) return;
+    const std::string line = "Globals::Awake::" + std::string(message);
+    isError ? Engine::Log::Error(line) : Engine::Log::Info(line);
+}
 } // namespace
+
+void Globals::Awake() {
+    instance = this;
+    FindNamedObjects();
+    FindManagers();
+    FindOverlays();
+}
+
+void Globals::FindNamedObjects() {
+    FindByNameIfEmpty(managersObject, "Managers");
+    ReportIfEmpty(static_cast<bool>(managersObject),
+                  "Couldn't find the managers game object. It must be called 'Managers' or be set by hand.");
+    FindByNameIfEmpty(contextMenu, "Context Menu");
+    ReportIfEmpty(static_cast<bool>(contextMenu), "Couldn't find the context menu.");
+    FindByNameIfEmpty(MenuObject, "Main Menu");
+    ReportIfEmpty(static_cast<bool>(MenuObject),
+                  "Couldn't find Main Menu game object. Is it called 'Main Menu'?");
+}
+
+void Globals::FindManagers() {
+    gameText = ComponentOfNamed<TextController>("Game Text");
+    ReportIfEmpty(static_cast<bool>(gameText), "Couldn't find the game text controller ('Game Text').");
+    objectText = ComponentOfNamed<TextController>("Object Text");
+    ReportIfEmpty(static_cast<bool>(objectText), "Couldn't find the object text controller ('Object Text').");
+
+    scenario = managersObject ? managersObject->GetComponentInChildren<Scenario>(true) : nullptr;
+    ReportIfEmpty(static_cast<bool>(scenario),
+                  "Couldn't find a Scenario component on the managers game object.");
+    sessionManager = ComponentOf<SessionManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(sessionManager),
+                  "Couldn't find a SessionManager component on the managers game object.");
+    webserverManager = ComponentOf<WebserverManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(webserverManager),
+                  "Couldn't find a WebserverManager component on the managers game object.");
+}
+
+void Globals::FindOverlays() {
+    audioSourceRoundRobin = Engine::GameObject::Find("AudioSourceRoundRobin");
+    ReportIfEmpty(static_cast<bool>(audioSourceRoundRobin),
+                  "Couldn't find AudioSourceRoundRobin. Will struggle with sound effects.", false);
+
+    auto* fadeScreen = Engine::GameObject::Find("GUI_FadeScreen");
+    fader = fadeScreen ? fadeScreen->GetComponent<Fader>() : nullptr;
+    if (!fadeScreen)
+        ReportIfEmpty(false, "Couldn't find the GUI_FadeScreen game object. Screen fades won't work.");
+    else
+        ReportIfEmpty(static_cast<bool>(fader), "Couldn't find a Fader component on GUI_FadeScreen.");
+
+    auto* chatObject = Engine::GameObject::Find("ChatHUD");
+    chat = chatObject ? chatObject->GetComponent<ChatHUD>() : nullptr;
+    if (!chatObject)
+        ReportIfEmpty(false, "Couldn't find ChatHUD object in the scene.", false);
+    else
+        ReportIfEmpty(static_cast<bool>(chat), "Couldn't find chat HUD.", false);
+}
+
+void Globals::Start() {
+    InitGame();
+}
+
+void Globals::InitGame() {
+    auto* singleton = SimMainMenuSingleton::instance.Get();
+    Menu* loginMenu = singleton ? singleton->LoginMenu() : nullptr;
+    if (Engine::KeyValueStore::HasKey(UserKey) && Engine::KeyValueStore::HasKey(TokenKey))
+        Engine::Log::Info(
+            "Globals::InitGame::A persistent login exists, but this build has no token sign-in; "
+            "opening the login menu.");
+    if (loginMenu) {
+        loginMenu->open(true);
+        return;
+    }
+    // Until the edition ships a login menu, the main menu is the first screen.
+    auto* mainMenu = ComponentOf<MainMenu>(MenuObject);
+    if (!mainMenu) {
+        Engine::Log::Error("Globals::InitGame::There is neither a login menu nor a main menu to open.");
+        return;
+    }
+    Engine::Log::Info("Globals::InitGame::No login menu in this build; opening the main menu.");
+    mainMenu->open(true);
+}
 
 } // namespace Velmora

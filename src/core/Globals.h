@@ -1,27 +1,60 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Velmora {
 
 class AuthenticationInfo;
+class ChatHUD;
+class Fader;
 class Scenario;
 class SessionManager;
+class TextController;
 class WebserverManager;
 
-// The registry of the managers the simulation runs with.
-class Globals {
+// The registry of the managers the simulation runs with. The component sits on the game-system
+// object and fills the statics when it wakes; everything else reaches a manager through them.
+class Globals : public Engine::Behaviour {
 public:
-    // The running scenario; empty when none is loaded.
-    inline static Engine::Ref<Scenario> scenario;
-    // Sends every request to the online service.
-    inline static Engine::Ref<WebserverManager> webserverManager;
+    // The waking registry itself (an edition's subclass where there is one).
+    inline static Engine::Ref<Globals> instance;
+    inline static Engine::Ref<TextController> gameText;
+    inline static Engine::Ref<TextController> objectText;
     // Who is signed in, their preferences and sign-out.
     inline static Engine::Ref<SessionManager> sessionManager;
+    // Sends every request to the online service.
+    inline static Engine::Ref<WebserverManager> webserverManager;
+    // The object every menu component sits on; may be set by hand in the scene.
+    inline static Engine::Ref<Engine::GameObject> MenuObject;
+    // The running scenario; empty when none is loaded.
+    inline static Engine::Ref<Scenario> scenario;
     // The signed-in user; empty while nobody is signed in. A record, not a scene object.
     inline static std::shared_ptr<AuthenticationInfo> authenticationInfo;
+    inline static Engine::Ref<ChatHUD> chat;
+    // The object carrying the managers; may be set by hand in the scene.
+    inline static Engine::Ref<Engine::GameObject> managersObject;
+    // The player's context menu object; may be set by hand in the scene.
+    inline static Engine::Ref<Engine::GameObject> contextMenu;
+    inline static Engine::Ref<Fader> fader;
+    inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
+
+    void Awake() override;
+    void Start() override;
+
+    // The first screen: the login menu, or the main menu once someone is signed in.
+    void InitGame();
+
+private:
+    void FindNamedObjects();
+    void FindManagers();
+    void FindOverlays();
 };
 
 } // namespace Velmora

@@ -1,0 +1,112 @@
+#include "core/Globals.h"
+#include "core/LoadGameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectQueries.h"
+#include "online/SessionManager.h"
+#include "online/VelmoraWebserverManager.h"
+#include "scenario/Scenario.h"
+#include "support/EngineTest.h"
+#include "ui/Fader.h"
+#include "ui/MainMenu.h"
+#include "ui/Menu.h"
+#include "ui/SimMainMenuSingleton.h"
+#include "ui/TextController.h"
+
+#include <algorithm>
+
+using namespace Velmora;
+using Engine::GameObject;
+
+namespace {
+
+class GameSystemTest : public Testing::EngineTest {
+protected:
+    ~GameSystemTest() override { world.reset(); }
+
+    // A scene's loader object pointing at the shipped game-system template.
+    void AddLoader() {
+        auto* loader = GameObject::Create("Loader");
+        loader->SetActive(false);
+        loader->AddComponent<LoadGameSystem>()->gameSystem = "Game System";
+        loader->SetActive(true);
+    }
+
+    long CountLogged(std::string_view text) const {
+        return std::count_if(logs.Lines().begin(), logs.Lines().end(),
+                             [&](const auto& line) { return line.text == text; });
+    }
+};
+
+TEST_F(GameSystemTest, TheRegistryFillsFromTheTemplateAndLogsWhatItLacks) {
+    AddLoader();
+
+    ASSERT_TRUE(LoadGameSystem::isLoaded);
+    ASSERT_TRUE(Globals::instance);
+    EXPECT_EQ(Globals::managersObject->name, "Managers");
+    EXPECT_EQ(Globals::MenuObject->name, "Main Menu");
+    EXPECT_TRUE(Globals::sessionManager);
+    EXPECT_TRUE(dynamic_cast<VelmoraWebserverManager*>(Globals::webserverManager.Get()));
+    EXPECT_TRUE(Globals::scenario);
+    EXPECT_TRUE(Globals::gameText);
+    EXPECT_TRUE(Globals::objectText);
+    EXPECT_TRUE(Globals::fader);
+    EXPECT_TRUE(SimMainMenuSingleton::instance);
+    // The template ships no context menu, chat overlay or sound round robin yet: reported, start-up goes on.
+    EXPECT_TRUE(logs.Contains("Globals::Awake::Couldn't find the context menu.", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        logs.Contains("Globals::Awake::Couldn't find ChatHUD object in the scene.", Engine::LogLevel::Info));
+    EXPECT_TRUE(logs.Contains(
+        "Globals::Awake::Couldn't find AudioSourceRoundRobin. Will struggle with sound effects.",
+        Engine::LogLevel::Info));
+    EXPECT_FALSE(
+        logs.Contains("Globals::Awake::Couldn't find Main Menu game object. Is it called 'Main Menu'?"));
+}
+
+TEST_F(GameSystemTest, ObjectsSetByHandAreKeptAndEachMissingOneIsReportedOnce) {
+    auto* managers = GameObject::Create("Hand-made managers");
+    Globals::managersObject = managers;
+    GameObject::Create("Registry")->AddComponent<Globals>();
+
+    EXPECT_EQ(Globals::managersObject.Get(), managers);
+    EXPECT_EQ(CountLogged("Globals::Awake::Couldn't find the context menu."), 1);
+    EXPECT_EQ(CountLogged("Globals::Awake::Couldn't find Main Menu game object. Is it called 'Main Menu'?"),
+              1);
+    EXPECT_EQ(
+        CountLogged("Globals::Awake::Couldn't find a SessionManager component on the managers game object."),
+        1);
+    EXPECT_FALSE(Globals::sessionManager);
+}
+
+TEST_F(GameSystemTest, TheGameSystemIsMadeOncePerProcessAndAnnouncedOnce) {
+    // A menu of the scene hears that the managers exist: it finds the banner they brought.
+    auto* sceneMenu = GameObject::Create("Scene Menu");
+    sceneMenu->AddComponent<Menu>();
+    AddLoader();
+    EXPECT_TRUE(Menu::topBanner);
+    EXPECT_TRUE(logs.Contains("The game system Game System is now loaded."));
+
+    AddLoader(); // the next scene's loader
+    Step(2);
+    EXPECT_EQ(Engine::ObjectQueries::FindObjectsOfType<Globals>(true).size(), 1u);
+    EXPECT_EQ(CountLogged("The game system Game System wasn't loaded, loading it now..."), 1);
+    EXPECT_EQ(CountLogged("The game system Game System is now loaded."), 1);
+}
+
+TEST_F(GameSystemTest, WithoutAStoredSignInTheFirstScreenIsTheMainMenuUntilALoginMenuShips) {
+    AddLoader();
+    Step(3);
+    ASSERT_TRUE(Menu::currentlyOpen);
+    EXPECT_EQ(Menu::currentlyOpen->GetTypeName(), "Velmora.MainMenu");
+    EXPECT_EQ(Menu::mainMenu.Get(), Menu::currentlyOpen.Get());
+}
+
+TEST_F(GameSystemTest, TheFirstScreenOpensTheLoginMenuWhenTheSceneDataGivesOne) {
+    AddLoader();
+    auto* login = GameObject::Create("Login Menu")->AddComponent<Menu>();
+    SimMainMenuSingleton::instance->loginMenu = login;
+    Menu::closeAllMenus();
+    Globals::instance->InitGame();
+    EXPECT_EQ(Menu::currentlyOpen.Get(), login);
+}
+
+} // namespace
