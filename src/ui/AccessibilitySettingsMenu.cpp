@@ -5,9 +5,13 @@
 namespace Velmora {
 
 std::int32_t AccessibilitySettingsMenu::baseFontSize = 28;
+float AccessibilitySettingsMenu::readSpeed = 1.f;
 
 namespace {
-Engine::StaticReset reset{[] { AccessibilitySettingsMenu::baseFontSize = 28; }};
+Engine::StaticReset reset{[] {
+    AccessibilitySettingsMenu::baseFontSize = 28;
+    AccessibilitySettingsMenu::readSpeed = 1.f;
+}};
 } // namespace
 
 } // namespace Velmora

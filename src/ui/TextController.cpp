@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
+#include "ui/AccessibilitySettingsMenu.h"
 
 namespace Velmora {
 
@@ -45,8 +46,7 @@ void TextController::SetText(std::string tex) {
     // Counted in 16-bit units, as the display-time rule was set for.
     const auto length = static_cast<float>(Engine::Utf8::Utf16Length(tex));
     additionalTime = additionalTimePer100Chars * (length / 100.f);
-    // The learner's reading-speed factor joins here once the accessibility settings hold it.
-    countdown = timeToDisplay + additionalTime;
+    countdown = AccessibilitySettingsMenu::readSpeed * (timeToDisplay + additionalTime);
     if (!isOpen || changed) open(false);
 }
 

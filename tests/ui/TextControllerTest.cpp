@@ -5,6 +5,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "ui/AccessibilitySettingsMenu.h"
 
 using namespace Velmora;
 using Engine::GameObject;
@@ -48,7 +49,7 @@ TEST_F(TextControllerTest, BothShippedLinesStartClosedAndIgnoredInTheMenuCount) 
     }
 }
 
-TEST_F(TextControllerTest, TheDisplayTimeCountsSixteenBitUnits) {
+TEST_F(TextControllerTest, TheDisplayTimeCountsSixteenBitUnitsAndScalesWithTheReadingSpeed) {
     ASSERT_NE(gameText, nullptr);
     // 20 two-byte characters and 10 four-byte ones: 80 bytes, 30 characters, 40 units.
     std::string line;
@@ -58,13 +59,21 @@ TEST_F(TextControllerTest, TheDisplayTimeCountsSixteenBitUnits) {
         line += "\xF0\x9F\x98\x80";
     ASSERT_EQ(Engine::Utf8::Utf16Length(line), 40u);
 
-    gameText->SetText(line);
-    EXPECT_TRUE(gameText->isOpen);
-    EXPECT_TRUE(gameText->canvasUI->activeSelf());
-    EXPECT_FLOAT_EQ(gameText->countdown, 3.6f);
-    EXPECT_NEAR(SecondsShown(), 3.6f, 0.02f);
-    EXPECT_FALSE(gameText->canvasUI->activeSelf());
-
+    struct Case {
+        float readSpeed;
+        float seconds;
+    };
+    for (const Case& c : {Case{1.f, 3.6f}, Case{2.f, 7.2f}}) {
+        AccessibilitySettingsMenu::readSpeed = c.readSpeed;
+        gameText->SetText(line);
+        EXPECT_TRUE(gameText->isOpen);
+        EXPECT_TRUE(gameText->canvasUI->activeSelf());
+        EXPECT_FLOAT_EQ(gameText->countdown, c.seconds);
+        EXPECT_NEAR(SecondsShown(), c.seconds, 0.02f);
+        EXPECT_FALSE(gameText->canvasUI->activeSelf());
+        gameText->SetText(""); // the next line counts as new
+    }
+    AccessibilitySettingsMenu::readSpeed = 1.f;
     gameText->SetText(std::string(150, 'a'));
     EXPECT_FLOAT_EQ(gameText->additionalTime, 2.25f);
 }
