@@ -1,11 +1,15 @@
 #include "online/SessionLog.h"
 #include "core/Globals.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/ui/Text.h"
 #include "localservice/ServiceContext.h"
+#include "online/AuthenticationInfo.h"
 #include "online/DeviceIdentifier.h"
 #include "online/OnlineTest.h"
 #include "online/RecordSessionRequest.h"
+#include "online/SessionGrabber.h"
 #include "online/SessionLogTime.h"
 #include "online/SessionManager.h"
 
@@ -130,6 +134,20 @@ TEST_F(SessionLogTest, ALogWrittenOfflineIsKeptAndUploadedAtTheNextStart) {
         << "the new run's log is open";
 }
 
+TEST_F(SessionLogTest, SignOutFinalisesTheOpenLogWithTheLogoutActionAndUploadsItFirst) {
+    SignIn("ada", false);
+    session->StartSession("ada");
+    const std::string uid = session->sessionLog->uid;
+    session->Logout(false);
+    RunUntil([&] { return Logged("Logged out successfully"); });
+    ASSERT_TRUE(session->currentRecordSessionRequest);
+    EXPECT_EQ(session->currentRecordSessionRequest->status, 200);
+    EXPECT_TRUE(LogFiles().empty());
+    const auto stored = StoredOnService("ada", uid);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->find(R"({"action":"logout","value":"ada")"), std::string::npos);
+}
+
 TEST_F(SessionLogTest, RunsBegunInTheSameSecondKeepBothLogsUnderTheirOwnNamesAndIds) {
     session->StartSession(""); // nobody signed in: written, not sent
     session->LogAction("took", "first");
@@ -177,6 +195,26 @@ TEST_F(SessionLogTest, ARefusedUploadKeepsTheFileAndShowsNoBox) {
     EXPECT_TRUE(Logged("Not logged in: could not save logs"));
     EXPECT_FALSE(AnyLineContains("Displaying Error Message"));
     EXPECT_EQ(LogFiles().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class SessionGrabberTest : public Testing::EngineTest {};
+
+TEST_F(SessionGrabberTest, ThePlaceholderShowsTheSessionIdOnlyWhileSignedIn) {
+    auto* object = Engine::GameObject::Create("Session label");
+    auto* label = object->AddComponent<Engine::Text>();
+    label->SetText("Session: %%sessionid%%");
+    object->AddComponent<SessionGrabber>();
+    Step(2);
+    EXPECT_EQ(label->text, "Session: %%sessionid%%");
+
+    Velmora::Globals::authenticationInfo = std::make_shared<AuthenticationInfo>("ada", "", "s3ss10n", false);
+    Step(2);
+    EXPECT_EQ(label->text, "Session: s3ss10n");
+    Velmora::Globals::authenticationInfo.reset();
 }
 
 } // namespace
