@@ -7,6 +7,7 @@
 #include "scenario/InteractResponse.h"
 #include "scenario/Role.h"
 #include "scenario/ScenarioManifestItem.h"
+#include "scenario/ScoreEventList.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -53,12 +54,20 @@ public:
     DependencyList allDependencies;
     // Texts are machine-translated as they are read.
     bool requiresTranslation = false;
+    // The distinct score events of this run and the sum of their points.
+    ScoreEventList scoreEvents;
+    std::int32_t runningScoreTotal = 0;
 
     // Reports an event without a value: lower-cased, recorded, and passed to the expressions only
     // the first time. An override hides the value form; bring it back with `using`.
     virtual void NotifyEvents(const std::string& id);
     // Reports an event with a value: kept as written and passed to the expressions every time.
     void NotifyEvents(const std::string& id, float value);
+
+    // Records a score earned in `context` once per distinct event, reporting the new total as the
+    // value event "runningScore"; every call is written to the session log. The score is shared.
+    void AddScoreEvent(const std::shared_ptr<Score>& s, const std::string& context);
+    void AddScoreEvent(std::int32_t score, const std::string& rationale, const std::string& context);
 
     // Reads the metadata of a scenario file into this scenario and its entry; "" for the file
     // means the scenario file of `directoryName` in the downloaded folder.
