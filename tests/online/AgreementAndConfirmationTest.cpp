@@ -3,13 +3,17 @@
 #include "core/BuildInfo.h"
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "engine/core/Template.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "online/AuthenticationInfo.h"
 #include "online/AuthenticationResponseDto.h"
 #include "online/CheckEmailConfirmationRequest.h"
 #include "online/CurrentVersionRequest.h"
 #include "online/SignInChain.h"
 #include "online/UpdateEmailAndResendConfirmationRequest.h"
+#include "ui/EulaMenu.h"
 
 namespace Testing {
 namespace {
@@ -55,6 +59,22 @@ TEST_F(AgreementAndConfirmationTest, AgreementVersionsAreComparedExactly) {
         RunChain(c.accepted, [&] { return AnyLineContains("SignInChain::"); });
         EXPECT_TRUE(Logged(c.expected)) << "accepted " << c.accepted;
     }
+}
+
+TEST_F(AgreementAndConfirmationTest, AcceptingTheAgreementSavesItsVersionAndGoesOn) {
+    SignIn("ada", false);
+    TestRoute("publish_agreement", {{"version", "3"}, {"content", "<b>Three</b>"}});
+    auto* menu = Engine::Object::Instantiate(*Engine::Template::Find("Eula Menu"))->GetComponent<EulaMenu>();
+    RunChain("2", [&] { return menu->isOpen; });
+    ASSERT_TRUE(menu->isOpen);
+    EXPECT_EQ(menu->textField->text, "<b>Three</b>");
+    menu->AcceptButton()->onClick.Invoke();
+    EXPECT_TRUE(Logged(AgreementPassed));
+    EXPECT_EQ(session->GetPreference(Preference::PrefLatestAcceptedEula), "3");
+    RunUntil([&] {
+        return Logged("SavePreferenceRequest::HandleResponse Preference saved: LatestAcceptedEula: 3");
+    });
+    EXPECT_TRUE(Logged("SavePreferenceRequest::HandleResponse Preference saved: LatestAcceptedEula: 3"));
 }
 
 TEST_F(AgreementAndConfirmationTest, FailedAgreementCheckSignsOutAndKeepsTheRememberedSignIn) {
