@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/io/KeyValueStore.h"
 #include "online/AuthenticationInfo.h"
 #include "online/SessionManager.h"
+#include "online/SignInChain.h"
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
 #include "ui/ChatHUD.h"
@@ -15,6 +15,7 @@
 #include "ui/SimMainMenuSingleton.h"
 #include "ui/TextController.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Velmora {
@@ -40,8 +41,7 @@ Engine::StaticReset reset{[] {
     Globals::audioSourceRoundRobin.Reset();
 }};
 
-constexpr std::string_view UserKey = "user";
-constexpr std::string_view TokenKey = "persistent_login_token";
+constexpr std::string_view FirstTimeSetupCompleted = "FirstTimeSetupCompleted";
 
 void FindByNameIfEmpty(Engine::Ref<Engine::GameObject>& field, std::string_view name) {
     if (!field) field = Engine::GameObject::Find(name);
@@ -123,23 +123,32 @@ void Globals::Start() {
 }
 
 void Globals::InitGame() {
-    auto* singleton = SimMainMenuSingleton::instance.Get();
-    Menu* loginMenu = singleton ? singleton->LoginMenu() : nullptr;
-    if (Engine::KeyValueStore::HasKey(UserKey) && Engine::KeyValueStore::HasKey(TokenKey))
-        Engine::Log::Info(
-            "Globals::InitGame::A persistent login exists, but this build has no token sign-in; "
-            "opening the login menu.");
-    if (loginMenu) {
-        loginMenu->open(true);
+    SignInChain::firstTimeSetup = [] { RunFirstTimeSetup(); };
+    const auto* singleton = SimMainMenuSingleton::instance.Get();
+    if (singleton && singleton->LoginMenu()) {
+        SignInChain::SignInWithStoredToken();
         return;
     }
-    // Until the edition ships a login menu, the main menu is the first screen.
+    // Until the scene data ships a login menu, nobody can sign in: the main menu is the first screen.
+    Engine::Log::Info("Globals::InitGame::No login menu in the scene; opening the main menu.");
+    OpenMainMenu();
+}
+
+void Globals::RunFirstTimeSetup() {
+    const SessionManager* session = sessionManager.Get();
+    const auto completed = session ? session->GetPreference(FirstTimeSetupCompleted) : std::nullopt;
+    if (!completed || *completed == "0")
+        Engine::Log::Info(
+            "Globals::RunFirstTimeSetup::This build has no first-time setup; opening the main menu.");
+    OpenMainMenu();
+}
+
+void Globals::OpenMainMenu() {
     auto* mainMenu = ComponentOf<MainMenu>(MenuObject);
     if (!mainMenu) {
-        Engine::Log::Error("Globals::InitGame::There is neither a login menu nor a main menu to open.");
+        Engine::Log::Error("Globals::OpenMainMenu::There is no main menu on the menu object.");
         return;
     }
-    Engine::Log::Info("Globals::InitGame::No login menu in this build; opening the main menu.");
     mainMenu->open(true);
 }
 

@@ -48,13 +48,17 @@ public:
     void Awake() override;
     void Start() override;
 
-    // The first screen: the login menu, or the main menu once someone is signed in.
+    // The first screen: the sign-in with the remembered token, else the login menu; the main menu
+    // while the scene data has no login menu.
     void InitGame();
+    // The last step of the first screen: the first-time setup when it is due, else the main menu.
+    static void RunFirstTimeSetup();
 
 private:
     void FindNamedObjects();
     void FindManagers();
     void FindOverlays();
+    static void OpenMainMenu();
 };
 
 } // namespace Velmora

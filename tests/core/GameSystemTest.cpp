@@ -2,6 +2,7 @@
 #include "core/LoadGameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/io/KeyValueStore.h"
 #include "online/SessionManager.h"
 #include "online/VelmoraWebserverManager.h"
 #include "scenario/Scenario.h"
@@ -100,13 +101,23 @@ TEST_F(GameSystemTest, WithoutAStoredSignInTheFirstScreenIsTheMainMenuUntilALogi
     EXPECT_EQ(Menu::mainMenu.Get(), Menu::currentlyOpen.Get());
 }
 
-TEST_F(GameSystemTest, TheFirstScreenOpensTheLoginMenuWhenTheSceneDataGivesOne) {
+TEST_F(GameSystemTest, WithALoginMenuARememberedTokenIsTriedAndARefusalFallsBackToTheLogin) {
+    // Nothing listens on the discard port: the token sign-in fails.
+    WebserverManager::SetCommandLineServerUrl("http://127.0.0.1:9/");
+    Engine::KeyValueStore::SetString("user", "ada");
+    Engine::KeyValueStore::SetString("persistent_login_token", "token-7f3a");
     AddLoader();
-    auto* login = GameObject::Create("Login Menu")->AddComponent<Menu>();
-    SimMainMenuSingleton::instance->loginMenu = login;
     Menu::closeAllMenus();
+    SimMainMenuSingleton::instance->loginMenu = GameObject::Create("Login Menu")->AddComponent<Menu>();
+
     Globals::instance->InitGame();
-    EXPECT_EQ(Menu::currentlyOpen.Get(), login);
+    for (int frame = 0; frame < 600 && !logs.Contains("Persistent login failed. Opening login menu"); ++frame)
+        Step(1, 1.f / 30.f);
+
+    EXPECT_TRUE(logs.Contains("Persistent login failed. Opening login menu"));
+    EXPECT_EQ(Engine::KeyValueStore::GetString("persistent_login_token"), "token-7f3a");
+    for (const auto& line : logs.Lines())
+        EXPECT_EQ(line.text.find("token-7f3a"), std::string::npos) << line.text;
 }
 
 } // namespace
