@@ -153,19 +153,8 @@ GameObject* ReadObject(const pugi::xml_node& element, GameObject& object, Build&
 }
 
 GameObject* FindChildPath(GameObject& from, std::string_view path) {
-    GameObject* current = &from;
-    while (current && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (part == "..") {
-            current = current->parent();
-        } else if (part != "." && !part.empty()) {
-            Transform* child = current->transform().Find(part);
-            current = child ? &child->gameObject() : nullptr;
-        }
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    }
-    return current;
+    Transform* found = from.transform().FindRelative(path);
+    return found ? &found->gameObject() : nullptr;
 }
 
 GameObject* ResolvePath(const PendingReference& pending, const Build& build) {

@@ -179,6 +179,20 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
 
+Transform* Transform::FindRelative(std::string_view path) const {
+    const Transform* current = this;
+    while (current && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..")
+            current = current->parent();
+        else if (part != "." && !part.empty())
+            current = current->Find(part);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
 std::string Transform::Path() const {
     const Transform* p = parent();
     return p ? p->Path() + "/" + name() : name();

@@ -58,6 +58,8 @@ public:
 
     // A direct child by name, or a descendant by slash path ("Panel/Ok Button"); inactive included.
     Transform* Find(std::string_view nameOrPath) const;
+    // A path from this object: "." is itself, ".." its parent, names go down to children.
+    Transform* FindRelative(std::string_view path) const;
     // Slash path from the root ("Main Menu/Panel").
     std::string Path() const;
 

@@ -9,19 +9,9 @@ namespace Engine {
 
 namespace {
 
-GameObject* FindRelative(GameObject* current, std::string_view path) {
-    while (current && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (part == "..") {
-            current = current->parent();
-        } else if (part != "." && !part.empty()) {
-            Transform* child = current->transform().Find(part);
-            current = child ? &child->gameObject() : nullptr;
-        }
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    }
-    return current;
+GameObject* FindRelative(GameObject* from, std::string_view path) {
+    Transform* found = from ? from->transform().FindRelative(path) : nullptr;
+    return found ? &found->gameObject() : nullptr;
 }
 
 } // namespace
