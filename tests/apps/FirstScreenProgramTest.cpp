@@ -17,7 +17,7 @@ TEST(FirstScreenProgramTest, TheProgramReachesItsFirstMenuAndReportsItAtTheEnd) 
         std::filesystem::temp_directory_path() / ("velmora-first-screen-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto script = folder / "first-screen.txt";
-    std::ofstream(script) << "wait-menu Velmora.MainMenu timeout=5\nexpect-active Game System/Managers\n";
+    std::ofstream(script) << "wait-menu Velmora.WebLoginMenu timeout=5\nexpect-active Game System/Managers\n";
     const std::string command = "VELMORA_DATA_DIR='" + (folder / "data").string() +
                                 "' '" VELMORA_BINARY_DIR
                                 "/apps/velmora/velmora' --headless --data-dir '" VELMORA_SOURCE_DIR
@@ -34,7 +34,7 @@ TEST(FirstScreenProgramTest, TheProgramReachesItsFirstMenuAndReportsItAtTheEnd) 
 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     EXPECT_THAT(output, HasSubstr("The game system Game System is now loaded."));
-    EXPECT_THAT(output, HasSubstr("Velmora: open menu Velmora.MainMenu"));
+    EXPECT_THAT(output, HasSubstr("Velmora: open menu Velmora.WebLoginMenu"));
 }
 
 } // namespace

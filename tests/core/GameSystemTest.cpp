@@ -93,12 +93,12 @@ TEST_F(GameSystemTest, TheGameSystemIsMadeOncePerProcessAndAnnouncedOnce) {
     EXPECT_EQ(CountLogged("The game system Game System is now loaded."), 1);
 }
 
-TEST_F(GameSystemTest, WithoutAStoredSignInTheFirstScreenIsTheMainMenuUntilALoginMenuShips) {
+TEST_F(GameSystemTest, WithoutAStoredSignInTheFirstScreenIsTheLoginMenu) {
     AddLoader();
     Step(3);
     ASSERT_TRUE(Menu::currentlyOpen);
-    EXPECT_EQ(Menu::currentlyOpen->GetTypeName(), "Velmora.MainMenu");
-    EXPECT_EQ(Menu::mainMenu.Get(), Menu::currentlyOpen.Get());
+    EXPECT_EQ(Menu::currentlyOpen->GetTypeName(), "Velmora.WebLoginMenu");
+    EXPECT_EQ(Menu::currentlyOpen.Get(), SimMainMenuSingleton::instance->loginMenu.Get());
 }
 
 TEST_F(GameSystemTest, WithALoginMenuARememberedTokenIsTriedAndARefusalFallsBackToTheLogin) {

@@ -1,3 +1,4 @@
+#include "core/LoadGameSystem.h"
 #include "online/OnlineTest.h"
 
 #include "core/BuildInfo.h"
@@ -31,6 +32,9 @@ OnlineTest::OnlineTest() {
 
     managers = Engine::GameObject::Create("Managers");
     Engine::Object::DontDestroyOnLoad(managers);
+    // These managers stand in for the game-system object, so reloading the first scene (sign-out)
+    // must not build a second one.
+    LoadGameSystem::isLoaded = true;
     webserver = managers->AddComponent<TestWebserverManager>();
     webserver->productionUrl = ServiceUrl();
     webserver->simulationID = static_cast<std::int32_t>(SimulationId);
