@@ -1,5 +1,7 @@
 #include "core/DelayedActions.h"
 
+#include "ui/Menu.h"
+
 #include "engine/core/TypeRegistry.h"
 
 namespace Velmora::Helpers {
@@ -34,6 +36,12 @@ Engine::Routine DelayedActions::Void(float delay, std::function<void()> func) {
 Engine::Routine DelayedActions::VoidF(float delay, std::function<std::string()> func) {
     co_await Engine::WaitForSeconds(delay);
     func();
+}
+
+Engine::Routine DelayedActions::Menu(float delay, std::function<void(Velmora::Menu*)> func, Velmora::Menu* m) {
+    const Engine::Ref<Velmora::Menu> menu(m);
+    co_await Engine::WaitForSeconds(delay);
+    func(menu.Get());
 }
 
 } // namespace Velmora::Helpers

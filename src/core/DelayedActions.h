@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <type_traits>
 
 namespace Velmora {
 class Menu;
@@ -29,20 +27,8 @@ public:
     static Engine::Routine VoidF(float delay, std::function<std::string()> func);
 
     // The menu is held weakly: one destroyed during the delay reaches `func` as nullptr instead of
-    // as a dangling pointer. A template only so that the menu's class may still be incomplete here.
-    template <typename MenuType = Velmora::Menu>
-    static Engine::Routine Menu(float delay, std::type_identity_t<std::function<void(MenuType*)>> func,
-                                MenuType* m) {
-        return MenuAfter<MenuType>(delay, std::move(func), Engine::Ref<MenuType>(m));
-    }
-
-private:
-    template <typename MenuType>
-    static Engine::Routine MenuAfter(float delay, std::function<void(MenuType*)> func,
-                                     Engine::Ref<MenuType> m) {
-        co_await Engine::WaitForSeconds(delay);
-        func(m.Get());
-    }
+    // as a dangling pointer.
+    static Engine::Routine Menu(float delay, std::function<void(Velmora::Menu*)> func, Velmora::Menu* m);
 };
 
 } // namespace Velmora::Helpers

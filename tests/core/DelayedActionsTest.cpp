@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Probe.h"
+#include "ui/Menu.h"
 
 #include <gmock/gmock.h>
 
@@ -65,13 +66,12 @@ TEST_F(DelayedActionsTest, DeactivatingTheOwnerDropsTheCall) {
 }
 
 TEST_F(DelayedActionsTest, AMenuDestroyedDuringTheDelayArrivesAsNull) {
-    // Any component stands in for a menu here.
-    auto* kept = Engine::GameObject::Create("Kept")->AddComponent<Probe>();
-    auto* lost = Engine::GameObject::Create("Lost")->AddComponent<Probe>();
-    std::vector<Probe*> received;
-    auto record = [&received](Probe* menu) { received.push_back(menu); };
-    runner->StartCoroutine(DelayedActions::Menu<Probe>(0.f, record, kept));
-    runner->StartCoroutine(DelayedActions::Menu<Probe>(0.f, record, lost));
+    auto* kept = Engine::GameObject::Create("Kept")->AddComponent<Velmora::Menu>();
+    auto* lost = Engine::GameObject::Create("Lost")->AddComponent<Velmora::Menu>();
+    std::vector<Velmora::Menu*> received;
+    auto record = [&received](Velmora::Menu* menu) { received.push_back(menu); };
+    runner->StartCoroutine(DelayedActions::Menu(0.f, record, kept));
+    runner->StartCoroutine(DelayedActions::Menu(0.f, record, lost));
     Engine::Object::DestroyImmediate(&lost->gameObject());
     Step();
     EXPECT_THAT(received, ElementsAre(kept, nullptr));
