@@ -12,6 +12,7 @@ class GameObject;
 namespace Velmora {
 
 class AuthenticationInfo;
+class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
 class Scenario;
@@ -54,7 +55,17 @@ public:
     // The last step of the first screen: the first-time setup when it is due, else the main menu.
     static void RunFirstTimeSetup();
 
+    // Records the signed-in session from a sign-in or registration reply; its preference list (an
+    // empty one too) replaces the session manager's and reloads the settings.
+    static void OnAuthenticate(const AuthenticationResponseDto& record);
+    // The step after every sign-in: the session is recorded, then the agreement check, the e-mail
+    // confirmation and the first-time setup follow. An edition runs this base first.
+    virtual void OnInitialAuthenticate(const AuthenticationResponseDto& record);
+    // Every sign-in ends here: the registry's step when one woke, else the base steps.
+    static void SignedIn(const AuthenticationResponseDto& record);
+
 private:
+    static void PostSignIn(const AuthenticationResponseDto& record);
     void FindNamedObjects();
     void FindManagers();
     void FindOverlays();

@@ -1,13 +1,9 @@
 #include "online/RegisteredUser.h"
 
 #include "core/Globals.h"
-#include "online/AuthenticationInfo.h"
-#include "online/SessionManager.h"
-#include "online/WebserverManager.h"
+#include "online/AuthenticationResponseDto.h"
 
 #include <nlohmann/json.hpp>
-
-#include <memory>
 
 namespace Velmora {
 
@@ -36,14 +32,13 @@ std::optional<RegisteredUser> RegisteredUser::FromJson(std::string_view text) {
 }
 
 void RegisteredUser::SignIn() const {
-    Globals::authenticationInfo =
-        std::make_shared<AuthenticationInfo>(username, email_address, session_id, confirmed_email);
-    if (WebserverManager* webserver = Globals::webserverManager.Get()) webserver->playerID = player_id;
-    if (SessionManager* session = Globals::sessionManager.Get()) {
-        session->playerPreferences.clear();
-        session->username = username;
-        session->LoadPreferences();
-    }
+    AuthenticationResponseDto record;
+    record.session_id = session_id;
+    record.player_id = player_id;
+    record.username = username;
+    if (!email_address.empty()) record.email_address = email_address;
+    record.confirmed_email = confirmed_email;
+    Globals::SignedIn(record);
 }
 
 } // namespace Velmora

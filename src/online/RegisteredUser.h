@@ -18,8 +18,8 @@ public:
     // Nothing when the text is not a record with a user name and a session id.
     static std::optional<RegisteredUser> FromJson(std::string_view text);
 
-    // Records the new user as signed in, with an empty preference list. The agreement check and the
-    // first-time setup follow once the registry's sign-in chain takes over this step.
+    // Signs the new user in through the registry's sign-in step, with an empty preference list, so
+    // the agreement check, the e-mail confirmation and the first-time setup follow.
     void SignIn() const;
 };
 

@@ -61,24 +61,9 @@ void SignInChain::SignInWithStoredToken() {
                 return;
             }
             Log::Info("Persistent login success. Running post authentication startup");
-            OnInitialAuthenticate(*record);
+            Globals::SignedIn(*record);
         });
     WebserverManager::RunWebRequest(std::move(request));
-}
-
-void SignInChain::OnInitialAuthenticate(const AuthenticationResponseDto& record) {
-    Globals::authenticationInfo = std::make_shared<AuthenticationInfo>(
-        record.username, record.email_address.value_or(""), record.session_id, record.confirmed_email);
-    KeyValueStore::SetString(DevicePrefsHelper::PrefUsername, record.username);
-    if (WebserverManager* manager = Globals::webserverManager.Get()) manager->playerID = record.player_id;
-    if (SessionManager* session = Globals::sessionManager.Get()) {
-        session->username = record.username;
-        session->playerPreferences.clear();
-        for (const Preference& preference : record.preferences)
-            session->playerPreferences[preference.simp_name] = preference.plap_value;
-        session->LoadPreferences();
-    }
-    CheckEula();
 }
 
 void SignInChain::CheckEula() {

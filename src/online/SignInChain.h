@@ -6,7 +6,6 @@
 
 namespace Velmora {
 
-class AuthenticationResponseDto;
 class Menu;
 
 // What follows a sign-in: the user is recorded, the user agreement is checked (and accepted), the
@@ -23,14 +22,13 @@ public:
     // Signs in with the remembered token when both the user name and the token are stored; otherwise,
     // and when the token is refused, opens the login menu. The stored keys are kept either way.
     static void SignInWithStoredToken();
-    // A password, token or registration reply.
-    static void OnInitialAuthenticate(const AuthenticationResponseDto& record);
+    // After the session is recorded: the agreement check, then the rest of the chain.
+    static void CheckEula();
     // The step after the agreement: the e-mail confirmation, else the first-time setup.
     static void ContinueAfterEula();
     static void OpenLoginMenu();
 
 private:
-    static void CheckEula();
     static void ShowEula(const std::string& latest, const std::string& content);
     static Menu* FindMenu(std::string_view type);
 };

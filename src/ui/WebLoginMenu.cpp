@@ -94,7 +94,7 @@ void WebLoginMenu::Login() {
                 return;
             }
             if (menu) menu->ShowStatus("");
-            SignInChain::OnInitialAuthenticate(*record);
+            Globals::SignedIn(*record);
             if (menu) menu->close(true);
         });
     WebserverManager::RunWebRequest(std::move(request));

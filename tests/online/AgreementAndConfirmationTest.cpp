@@ -37,7 +37,7 @@ protected:
         record.username = session->username;
         record.session_id = Globals::authenticationInfo->sessionId;
         record.preferences.emplace_back(std::string(Preference::PrefLatestAcceptedEula), acceptedEula);
-        SignInChain::OnInitialAuthenticate(record);
+        Globals::SignedIn(record);
         RunUntil(done);
     }
     static constexpr std::string_view AgreementShown =

@@ -1,6 +1,8 @@
+#include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
@@ -142,6 +144,8 @@ TEST_F(RegistrationTest, PlayerRegistrationSignsInAndATakenNameIsRefused) {
     EXPECT_FALSE(webserver->playerID.empty());
     EXPECT_TRUE(Logged("User ada registered!"));
     EXPECT_TRUE(Logged("Register request returned with 201"));
+    EXPECT_EQ(Engine::KeyValueStore::GetString(DevicePrefsHelper::PrefUsername), "ada")
+        << "registration signs in through the sign-in chain";
     RunUntil([&] { return !menu->isOpen; });
     EXPECT_FALSE(menu->isOpen);
 
