@@ -68,5 +68,7 @@ int main(int argc, char** argv) {
     Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" +
                       options.scene + "' headless; exiting.");
     ReportOpenMenu();
+    Engine::Log::Info("Velmora: there is no window yet; drive the menus with --script FILE "
+                      "(docs/script-driver.md).");
     return 0;
 }

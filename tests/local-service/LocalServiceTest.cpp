@@ -24,7 +24,7 @@ void LocalServiceTest::Start(ServiceSettings settings) {
     }
     service = LocalService::Create(std::move(settings), log, [this] { return now.load(); });
     ASSERT_TRUE(service);
-    const int port = service->Bind();
+    port = service->Bind();
     ASSERT_GT(port, 0);
     serverThread = std::thread([this] { service->Run(); });
     client = std::make_unique<httplib::Client>("127.0.0.1", port);

@@ -49,6 +49,9 @@ protected:
     std::unique_ptr<Velmora::LocalService::LocalService> service;
     std::thread serverThread;
     std::unique_ptr<httplib::Client> client;
+    int port = 0;
+    // The base address clients are given.
+    std::string ServiceUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
     static Velmora::LocalService::ServiceSettings DefaultSettings();
     void Start(Velmora::LocalService::ServiceSettings settings);

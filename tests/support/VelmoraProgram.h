@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+// The real program, run headless on the shipped content with its own user data folder.
+class VelmoraProgram {
+public:
+    // A fresh user data folder that is removed with the object.
+    explicit VelmoraProgram(const std::string& name);
+    ~VelmoraProgram();
+    VelmoraProgram(const VelmoraProgram&) = delete;
+    VelmoraProgram& operator=(const VelmoraProgram&) = delete;
+
+    // Runs the program on a script with further `arguments` (already quoted); the exit code, with
+    // standard output and error in `output`.
+    int RunScript(const std::string& script, const std::string& arguments = "");
+
+    static bool IsBuilt();
+
+    const std::filesystem::path folder;
+    const std::filesystem::path dataFolder;
+    std::string output;
+};
+
+} // namespace Testing
