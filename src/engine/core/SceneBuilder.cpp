@@ -49,8 +49,8 @@ void ReadTransform(const pugi::xml_node& element, Transform& transform) {
     auto read = [&](const char* name, auto& target) {
         if (auto attribute = element.attribute(name))
             if (!FieldCodec<std::decay_t<decltype(target)>>::Read(attribute.value(), target))
-                Log::Warning("SceneBuilder::ReadTransform::Can't read " + std::string(name) + " '" + attribute.value() +
-                             "' of " + transform.name() + ".");
+                Log::Warning("SceneBuilder::ReadTransform::Can't read " + std::string(name) + " '" +
+                             attribute.value() + "' of " + transform.name() + ".");
     };
     read("position", transform.localPosition);
     read("rotation", transform.localRotation);
@@ -67,32 +67,43 @@ void ReadField(const pugi::xml_node& element, Component& component, Build& build
     auto addValue = [&](const pugi::xml_node& source) {
         const std::string text = ValueOf(source);
         if (!field->setText || !field->setText(component, text))
-            Log::Warning("SceneBuilder::ReadField::" + Describe(component, name) + " can't take '" + text + "'.");
+            Log::Warning("SceneBuilder::ReadField::" + Describe(component, name) + " can't take '" + text +
+                         "'.");
     };
     auto addReference = [&](const pugi::xml_node& source) {
-        PendingReference pending{Ref<Component>(&component), field, Ref<GameObject>(&component.gameObject()),
-                                 source.attribute("ref").value(), source.attribute("component").value(),
+        PendingReference pending{Ref<Component>(&component),
+                                 field,
+                                 Ref<GameObject>(&component.gameObject()),
+                                 source.attribute("ref").value(),
+                                 source.attribute("component").value(),
                                  source.attribute("external").as_int(-1)};
         build.references.push_back(std::move(pending));
     };
     using Kind = FieldDescriptor::Kind;
     switch (field->kind) {
-    case Kind::Value: addValue(element); break;
-    case Kind::Reference: addReference(element); break;
+    case Kind::Value:
+        addValue(element);
+        break;
+    case Kind::Reference:
+        addReference(element);
+        break;
     case Kind::ValueList:
         field->clearList(component);
-        for (auto item : element.children("item")) addValue(item);
+        for (auto item : element.children("item"))
+            addValue(item);
         break;
     case Kind::ReferenceList:
         field->clearList(component);
-        for (auto item : element.children("item")) addReference(item);
+        for (auto item : element.children("item"))
+            addReference(item);
         break;
     case Kind::RecordList:
         field->clearList(component);
         for (auto item : element.children()) {
             if (item.type() != pugi::node_element) continue;
             FieldRecord record{item.name(), {}};
-            for (auto attribute : item.attributes()) record.attributes.emplace_back(attribute.name(), attribute.value());
+            for (auto attribute : item.attributes())
+                record.attributes.emplace_back(attribute.name(), attribute.value());
             if (!field->addRecord(component, record))
                 Log::Warning("SceneBuilder::ReadField::" + Describe(component, name) + " can't take a '" +
                              record.element + "' record.");
@@ -105,14 +116,17 @@ void ReadComponent(const pugi::xml_node& element, GameObject& object, Build& bui
     const std::string typeName = element.attribute("type").value();
     const TypeDescriptor* type = TypeRegistry::Find(typeName);
     if (!type) {
-        Log::Error("SceneBuilder::ReadComponent::Unknown component type '" + typeName + "' on " + object.name + ".");
+        Log::Error("SceneBuilder::ReadComponent::Unknown component type '" + typeName + "' on " +
+                   object.name + ".");
         return;
     }
     Component* component = type->type == typeid(Transform) ? &object.transform() : object.AddComponent(*type);
     if (!component) return;
     if (auto enabled = element.attribute("enabled"))
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->SetEnabled(enabled.as_bool(true));
-    for (auto field : element.children("field")) ReadField(field, *component, build);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+            behaviour->SetEnabled(enabled.as_bool(true));
+    for (auto field : element.children("field"))
+        ReadField(field, *component, build);
 }
 
 GameObject* ReadObject(const pugi::xml_node& element, GameObject& object, Build& build);
@@ -123,19 +137,28 @@ void ReadChildren(const pugi::xml_node& element, GameObject& object, Build& buil
         if (kind == "component") {
             ReadComponent(child, object, build);
         } else if (kind == "object") {
-            ReadObject(child, *GameObject::Create(child.attribute("name").value(), &object.transform()), build);
+            ReadObject(child, *GameObject::Create(child.attribute("name").value(), &object.transform()),
+                       build);
         } else if (kind == "instance") {
             const Template* stored = Template::Find(child.attribute("template").value());
             if (!stored) {
-                Log::Error("SceneBuilder::ReadChildren::No template '" + std::string(child.attribute("template").value()) +
-                           "' for " + object.name + ".");
+                Log::Error("SceneBuilder::ReadChildren::No template '" +
+                           std::string(child.attribute("template").value()) + "' for " + object.name + ".");
                 continue;
             }
             const auto templateElement = stored->objectElement();
-            GameObject& made = *GameObject::Create(templateElement.attribute("name").value(), &object.transform());
+            // A merged template adds its root's components and children to this object, so that
+            // components which must share one object can still be stored apart.
+            if (child.attribute("merge").as_bool(false)) {
+                ReadChildren(templateElement, object, build);
+                continue;
+            }
+            GameObject& made =
+                *GameObject::Create(templateElement.attribute("name").value(), &object.transform());
             ReadObject(templateElement, made, build);
             if (auto name = child.attribute("name")) made.name = name.value();
-            if (auto active = child.attribute("active")) SceneBuilderAccess::SetActiveFlag(made, active.as_bool(true));
+            if (auto active = child.attribute("active"))
+                SceneBuilderAccess::SetActiveFlag(made, active.as_bool(true));
             ReadTransform(child, made.transform());
         }
     }
@@ -159,14 +182,17 @@ GameObject* FindChildPath(GameObject& from, std::string_view path) {
 
 GameObject* ResolvePath(const PendingReference& pending, const Build& build) {
     std::string_view path = pending.path;
-    if (path.empty() || path.front() != '/') return pending.context ? FindChildPath(*pending.context, path) : nullptr;
+    if (path.empty() || path.front() != '/')
+        return pending.context ? FindChildPath(*pending.context, path) : nullptr;
     path.remove_prefix(1);
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     std::vector<GameObject*> candidates = build.roots;
     for (Scene* scene : World::Current().loadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects()) candidates.push_back(root);
+        for (GameObject* root : scene->GetRootGameObjects())
+            candidates.push_back(root);
     for (GameObject* root : candidates)
         if (root->name == rootName)
             if (GameObject* found = FindChildPath(*root, rest)) return found;
@@ -223,7 +249,8 @@ GameObject* BuildOne(const pugi::xml_node& element, Transform* parent, const Vec
 }
 
 // Writes `object` as scene data; references into `root`'s tree become paths from "/", others externals.
-void WriteObject(const GameObject& object, const GameObject& root, pugi::xml_node out, std::vector<Object*>& externals) {
+void WriteObject(const GameObject& object, const GameObject& root, pugi::xml_node out,
+                 std::vector<Object*>& externals) {
     out.append_attribute("name") = object.name.c_str();
     out.append_attribute("tag") = object.tag.c_str();
     out.append_attribute("layer") = object.layer;
@@ -243,7 +270,8 @@ void WriteObject(const GameObject& object, const GameObject& root, pugi::xml_nod
                     if (targetComponent) targetObject = &targetComponent->gameObject();
                     if (targetObject && targetObject->transform().IsChildOf(root.transform())) {
                         std::string path = "/" + root.name;
-                        std::string below = targetObject->transform().Path().substr(root.transform().Path().size());
+                        std::string below =
+                            targetObject->transform().Path().substr(root.transform().Path().size());
                         into.append_attribute("ref") = (path + below).c_str();
                         if (targetComponent)
                             into.append_attribute("component") = targetComponent->GetType().fullName.c_str();
@@ -278,7 +306,8 @@ void WriteObject(const GameObject& object, const GameObject& root, pugi::xml_nod
             }
         }
     }
-    for (const auto& child : object.childObjects()) WriteObject(*child, root, out.append_child("object"), externals);
+    for (const auto& child : object.childObjects())
+        WriteObject(*child, root, out.append_child("object"), externals);
 }
 
 } // namespace

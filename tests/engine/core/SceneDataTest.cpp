@@ -9,9 +9,9 @@
 #include <gmock/gmock.h>
 
 using namespace Engine;
+using ::testing::ElementsAre;
 using Testing::Probe;
 using Testing::SpecialProbe;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -67,16 +67,34 @@ TEST_F(SceneData, LoadsObjectsFieldsAndReferencesBeforeWakingThem) {
                 ElementsAre("managers.Awake", "managers.OnEnable", "bed.Awake"));
 }
 
+TEST_F(SceneData, AMergedTemplateAddsItsComponentsAndChildrenToTheHoldingObject) {
+    Template::RegisterFromText(R"(<templates><template name="Holder" label="props">
+      <object name="Holder"><object name="Shelf"/><instance template="Test Lamp" merge="true"/></object>
+    </template></templates>)");
+    GameObject* holder = Object::Instantiate(*Template::Find("Holder"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->transform().Find("Lamp"), nullptr) << "no object of its own";
+    auto* probe = holder->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->label, "lamp");
+    ASSERT_NE(holder->transform().Find("Bulb"), nullptr);
+    EXPECT_EQ(probe->target.Get(), &holder->transform().Find("Bulb")->gameObject())
+        << "paths from the holder";
+    EXPECT_NE(holder->transform().Find("Shelf"), nullptr);
+}
+
 TEST_F(SceneData, BadDataIsLoggedAndTheRestLoads) {
     ASSERT_TRUE(SceneManager::LoadScene("Ward"));
     auto* broken = GameObject::Find("Broken")->GetComponent<Probe>();
     EXPECT_EQ(broken->label, "broken");
     EXPECT_EQ(broken->number, 0);
     EXPECT_FALSE(broken->target);
-    EXPECT_TRUE(logs.Contains("SceneBuilder::ReadComponent::Unknown component type 'Testing.NoSuchType' on Broken.",
-                              LogLevel::Error));
+    EXPECT_TRUE(
+        logs.Contains("SceneBuilder::ReadComponent::Unknown component type 'Testing.NoSuchType' on Broken.",
+                      LogLevel::Error));
     EXPECT_TRUE(logs.Contains("SceneBuilder::ReadField::Testing.Probe.number on Broken can't take 'lots'."));
-    EXPECT_TRUE(logs.Contains("SceneBuilder::BindReferences::Testing.Probe.target on Broken refers to missing '/Nowhere'."));
+    EXPECT_TRUE(logs.Contains(
+        "SceneBuilder::BindReferences::Testing.Probe.target on Broken refers to missing '/Nowhere'."));
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
     EXPECT_TRUE(logs.Contains("SceneManager::LoadScene::Scene 'Nowhere' is not in the scene registry."));
 }
@@ -125,7 +143,8 @@ TEST_F(SceneData, InstantiateATemplateWithAPoseAndCopyALiveObject) {
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(Template::WithLabel("props").size(), 1u);
     journal.clear();
-    GameObject* made = Object::Instantiate(*lamp, Vector3(1, 2, 3), EulerRotation({0, 45, 0}), &parent->transform());
+    GameObject* made =
+        Object::Instantiate(*lamp, Vector3(1, 2, 3), EulerRotation({0, 45, 0}), &parent->transform());
     EXPECT_THAT(journal, ElementsAre("lamp.Awake", "lamp.OnEnable")) << "awake inside Instantiate";
     EXPECT_EQ(made->transform().parent(), &parent->transform());
     EXPECT_NEAR(made->transform().position().y, 2.f, 1e-5f);
@@ -134,7 +153,8 @@ TEST_F(SceneData, InstantiateATemplateWithAPoseAndCopyALiveObject) {
     GameObject* copy = Object::Instantiate(*made, &parent->transform());
     auto* copied = copy->GetComponent<Probe>();
     EXPECT_EQ(copied->number, 5);
-    EXPECT_EQ(copied->target->transform().parent(), &copy->transform()) << "inside references point into the copy";
+    EXPECT_EQ(copied->target->transform().parent(), &copy->transform())
+        << "inside references point into the copy";
     made->GetComponent<Probe>()->partner = Ref<Probe>(parent->AddComponent<Probe>());
     GameObject* second = Object::Instantiate(*made);
     EXPECT_EQ(second->GetComponent<Probe>()->partner.Get(), parent->GetComponent<Probe>())
