@@ -1,0 +1,168 @@
+#include "world/Conversationalist.h"
+
+#include "core/Globals.h"
+#include "core/NamedEnum.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+namespace Velmora {
+
+using Engine::Log;
+
+ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Engine::Behaviour, "Velmora.Conversationalist") {
+    type.Field("id", &Conversationalist::id)
+        .Field("directory", &Conversationalist::directory)
+        .Field("xPath", &Conversationalist::xPath)
+        .Field("npcID", &Conversationalist::npcID)
+        .Field("spawnOnLoad", &Conversationalist::spawnOnLoad)
+        .Field("classType", &Conversationalist::classType)
+        .Field("avatar", &Conversationalist::avatar)
+        .Field("spawnPoint", &Conversationalist::spawnPoint)
+        .Field("examineText", &Conversationalist::examineText)
+        .Field("disembodied", &Conversationalist::disembodied)
+        .Method("DoSpawnActions", &Conversationalist::DoSpawnActions);
+}
+
+namespace {
+constexpr std::array<std::string_view, 4> ReadyStateNames{"NotStarted", "LoadingMetaData", "LoadingDialog",
+                                                          "Ready"};
+constexpr std::string_view NarratorId = "narrator";
+
+[[maybe_unused]] Engine::StaticReset resetRegistry{[] { Conversationalist::allConversationalists.clear(); }};
+} // namespace
+
+void Conversationalist::Awake() {
+    readyState = ReadyState::NotStarted;
+    gcVoice = VoiceSettings::Default();
+}
+
+void Conversationalist::Start() {
+    const Scenario* scenario = Globals::scenario.Get();
+    if (!scenario || scenario->xmlFilename.empty()) return;
+    Log::Info("Conversationalist::Start:: " + name() + " npcID: " + npcID + " xPath: " + xPath +
+              " directory: " + directory);
+    if (const Conversationalist* holder = Find(npcID); holder && holder != this) {
+        Log::Warning(npcID + " was already loaded!!??");
+        ready = true;
+        return;
+    }
+    Register(npcID);
+    if (directory.empty() || xPath.empty()) {
+        Log::Error("Tried to load NPC data without knowing where to load it. " + name());
+        return;
+    }
+    StartCoroutine(WaitBeforeLoadNpcData());
+}
+
+void Conversationalist::OnDestroy() {
+    Unload();
+}
+
+Engine::Routine Conversationalist::WaitBeforeLoadNpcData() {
+    co_await Engine::WaitForSeconds(0.2f);
+    NetworkLoadNPCData(xPath, npcID);
+    if (spawnOnLoad) co_return;
+    // Hidden until a spawn event shows it.
+    while (!ready)
+        co_await Engine::WaitForSeconds(0.1f);
+    gameObject().SetActive(false);
+}
+
+Engine::Routine Conversationalist::ReattemptLoad(std::string elementPath, std::string characterId) {
+    co_await Engine::WaitForSeconds(0.5f);
+    NetworkLoadNPCData(elementPath, characterId);
+}
+
+void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId) {
+    readyState = ReadyState::LoadingMetaData;
+    Log::Info("Conversationalist::BaseNetworkLoadNPCData:: Loading NPC data for " + characterId);
+    const Scenario* scenario = Globals::scenario.Get();
+    if (scenario && !scenario->upToDate) {
+        // Not marked ready: the loader must keep waiting until the definition has been read.
+        Log::Info(
+            "Conversationalist::BaseNetworkLoadNPCData:: Scenario is not available locally. Waiting...");
+        StartCoroutine(ReattemptLoad(elementPath, characterId));
+        return;
+    }
+    pugi::xml_document document;
+    if (scenario) ReadScenarioFile(scenario->xmlFilename.string(), document);
+    const pugi::xml_node element = ScenarioFile::FindCharacter(document, elementPath, characterId);
+    if (!element) {
+        Log::Warning("Conversationalist::NetworkLoadNPCData:: Couldn't load NPC data for " + elementPath +
+                     "[@id='" + characterId + "']");
+        ready = true;
+        return;
+    }
+    ReadDefinition(element);
+    ready = true;
+    readyState = ReadyState::Ready;
+    gameObject().SetActive(true);
+    if (!Find(id)) Register(id);
+}
+
+void Conversationalist::ReadDefinition(pugi::xml_node element) {
+    id = element.attribute("id").as_string();
+    const std::string displayName = element.attribute("name").as_string();
+    examineText = element.child("examine").text().as_string();
+    gcVoice = VoiceSettings::FromXml(element.child("voice"));
+    gameObject().name = displayName.empty() ? "no_name" : displayName;
+}
+
+void Conversationalist::ReadScenarioFile(const std::string& file, pugi::xml_document& document) {
+    const pugi::xml_parse_result result = document.load_file(file.c_str());
+    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
+        Log::Error("Scenario::LoadScenario:: Could not load " + file);
+    } else if (!result) {
+        Log::Error("Scenario::LoadScenario:: Invalid XML in " + file + ": " + result.description());
+    }
+    if (!result) document.reset();
+}
+
+void Conversationalist::DoSpawnActions() {
+    isSpawned = true;
+}
+
+void Conversationalist::Unload() {
+    // Every entry of this character (its loader id and its read id), and no other: a duplicate id
+    // must not drop the character registered first.
+    std::erase_if(allConversationalists, [this](const auto& entry) { return entry.second == this; });
+}
+
+void Conversationalist::UnloadNPCs() {
+    const Conversationalist* narrator = Find(std::string(NarratorId));
+    const auto registered = std::move(allConversationalists);
+    allConversationalists.clear();
+    std::set<const Conversationalist*> removed; // a character read under a new id is listed twice
+    for (const auto& [characterId, character] : registered) {
+        Conversationalist* live = character.Get();
+        if (!live || live == narrator || !removed.insert(live).second) continue;
+        // A telephone caller lives on the telephone's holder, which stays for the next scenario.
+        if (live->disembodied)
+            Object::Destroy(live);
+        else
+            Object::Destroy(&live->gameObject());
+    }
+}
+
+Conversationalist* Conversationalist::Find(const std::string& characterId) {
+    const auto found = allConversationalists.find(characterId);
+    return found == allConversationalists.end() ? nullptr : found->second.Get();
+}
+
+std::string Conversationalist::ReadyStateName(ReadyState state) {
+    return Helpers::NameOf(ReadyStateNames, state);
+}
+
+void Conversationalist::Register(const std::string& characterId) {
+    allConversationalists[characterId] = this;
+}
+
+} // namespace Velmora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "world/VoiceSettings.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <string>
+
+namespace Velmora {
+
+// A scripted character of the running scenario that the player can talk to. The loader gives it
+// its id and where its `NPC` element is; shortly after it starts, the character reads that
+// element from the scenario file on disk and becomes ready.
+class Conversationalist : public Engine::Behaviour {
+public:
+    enum class ReadyState { NotStarted, LoadingMetaData, LoadingDialog, Ready };
+
+    // Every talking character by character id (exact case), the narrator included.
+    inline static std::map<std::string, Engine::Ref<Conversationalist>> allConversationalists;
+
+    // Read from the element.
+    std::string id;
+    // Set by the loader: the running scenario's folder and the XPath of this character's element.
+    std::string directory;
+    std::string xPath;
+    // Set by the loader: the registry key at start-up.
+    std::string npcID;
+    bool spawnOnLoad = false;
+    std::string classType;
+    std::string avatar;
+    std::string spawnPoint;
+    VoiceSettings gcVoice;
+    // The definition was read, or was looked for and not found.
+    bool ready = false;
+    ReadyState readyState = ReadyState::NotStarted;
+    std::string examineText;
+    // A telephone caller: no body, never walks.
+    bool disembodied = false;
+    // The spawn actions have run.
+    bool isSpawned = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Reads the definition at `elementPath` filtered by `characterId` from the running scenario's file.
+    virtual void NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId);
+    // Runs when the character is shown: at load for those spawned at load, else by a spawn event.
+    virtual void DoSpawnActions();
+    // Leaves the registry; runs when the character is destroyed.
+    virtual void Unload();
+
+    // Removes every character but the narrator, whose object outlives scenarios, and empties the registry.
+    static void UnloadNPCs();
+    // The registered character of `characterId`, or nullptr.
+    static Conversationalist* Find(const std::string& characterId);
+    // "NotStarted", "LoadingMetaData", "LoadingDialog" or "Ready".
+    static std::string ReadyStateName(ReadyState state);
+
+protected:
+    // Reads what this class knows of the element; subclasses read their own parts after it.
+    virtual void ReadDefinition(pugi::xml_node element);
+
+private:
+    Engine::Routine WaitBeforeLoadNpcData();
+    Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
+    // Leaves `document` empty (logged) when the file cannot be read.
+    static void ReadScenarioFile(const std::string& file, pugi::xml_document& document);
+    void Register(const std::string& characterId);
+};
+
+} // namespace Velmora

@@ -1,0 +1,205 @@
+#include "world/Conversationalist.h"
+
+#include "engine/core/Object.h"
+#include "world/ScenarioCharacters.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+using Engine::LogLevel;
+using Velmora::Conversationalist;
+using Velmora::VoiceSettings;
+using ReadyState = Velmora::Conversationalist::ReadyState;
+
+namespace {
+
+constexpr const char* Customer = R"(
+    <NPC id="customer" name="Jess Arden" class="Customer" avatar="WomanCasual">
+      <examine>Holding a cough syrup.</examine>
+      <spawn atLoad="true">Counter</spawn>
+      <voice name="en-AU-Standard-C" ssmlGender="FEMALE" naturalSampleRateHertz="24000" languageCode="en-AU"/>
+    </NPC>)";
+
+class ConversationalistTest : public Testing::ScenarioCharacters {
+protected:
+    bool LoggedLineStarting(std::string_view start) const {
+        return std::ranges::any_of(logs.Lines(),
+                                   [&](const auto& line) { return line.text.starts_with(start); });
+    }
+};
+
+TEST_F(ConversationalistTest, ReadsItsElementAfterItStartsAndBecomesReady) {
+    WriteScenario(Customer);
+    Conversationalist* customer = AddCharacter("customer");
+    EXPECT_EQ(customer->readyState, ReadyState::NotStarted);
+    EXPECT_EQ(customer->gcVoice.name, "en-AU-WaveNet-B");
+
+    Step(); // started and registered, not yet read
+    EXPECT_EQ(Conversationalist::Find("customer"), customer);
+    EXPECT_FALSE(customer->ready);
+    EXPECT_EQ(customer->readyState, ReadyState::NotStarted);
+
+    WaitForReading();
+    EXPECT_TRUE(customer->ready);
+    EXPECT_EQ(customer->readyState, ReadyState::Ready);
+    EXPECT_EQ(customer->id, "customer");
+    EXPECT_EQ(customer->gameObject().name, "Jess Arden");
+    EXPECT_EQ(customer->examineText, "Holding a cough syrup.");
+    EXPECT_EQ(customer->gcVoice.name, "en-AU-Standard-C");
+    EXPECT_EQ(customer->gcVoice.ssmlGender, VoiceSettings::SsmlVoiceGender::Female);
+    EXPECT_EQ(customer->gcVoice.naturalSampleRateHertz, 24000);
+    EXPECT_EQ(customer->gcVoice.languageCodes, std::vector<std::string>{"en-AU"});
+    EXPECT_TRUE(customer->gameObject().activeSelf());
+    EXPECT_TRUE(logs.Contains("Conversationalist::BaseNetworkLoadNPCData:: Loading NPC data for customer"));
+}
+
+TEST_F(ConversationalistTest, CharacterNotShownAtLoadIsReadThenHidden) {
+    WriteScenario(R"(<NPC id="carer" name="Pat Vance"><spawn atLoad="false">Waiting Area</spawn></NPC>)");
+    Conversationalist* carer = AddCharacter("carer", false);
+    WaitForReading();
+    EXPECT_TRUE(carer->ready);
+    EXPECT_EQ(carer->gameObject().name, "Pat Vance");
+    EXPECT_FALSE(carer->gameObject().activeSelf());
+    EXPECT_EQ(Conversationalist::Find("carer"), carer);
+}
+
+TEST_F(ConversationalistTest, SecondCharacterWithTheSameIdIsReadyWithoutReading) {
+    WriteScenario(Customer);
+    Conversationalist* first = AddCharacter("customer", true, "First");
+    Conversationalist* second = AddCharacter("customer", true, "Second");
+    Step();
+    EXPECT_TRUE(second->ready);
+    EXPECT_TRUE(logs.Contains("customer was already loaded!!??", LogLevel::Warning));
+    WaitForReading();
+    EXPECT_EQ(second->gameObject().name, "Second");
+    EXPECT_EQ(second->readyState, ReadyState::NotStarted);
+    EXPECT_EQ(first->gameObject().name, "Jess Arden");
+
+    // The duplicate going away leaves the first character registered.
+    Engine::Object::Destroy(&second->gameObject());
+    Step();
+    EXPECT_EQ(Conversationalist::Find("customer"), first);
+}
+
+TEST_F(ConversationalistTest, MissingDefinitionIsReadyWithTheStateLeftAtMetadata) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* logged;
+    } cases[] = {
+        {"no element", [this] { WriteScenario(Customer); },
+         "Conversationalist::NetworkLoadNPCData:: Couldn't load NPC data for "
+         "/scenario/NPCs/NPC[@id='ghost']"},
+        {"no file",
+         [this] {
+             WriteScenario(Customer);
+             std::filesystem::remove(scenario->xmlFilename);
+         },
+         "Scenario::LoadScenario:: Could not load "},
+        {"malformed file", [this] { WriteScenario(R"(<NPC id="ghost" name="Ghost">)"); },
+         "Scenario::LoadScenario:: Invalid XML in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        logs.Clear();
+        Conversationalist* ghost = AddCharacter("ghost", true, "Ghost Body");
+        WaitForReading();
+        EXPECT_TRUE(ghost->ready);
+        EXPECT_EQ(ghost->readyState, ReadyState::LoadingMetaData);
+        EXPECT_EQ(ghost->gameObject().name, "Ghost Body");
+        EXPECT_TRUE(LoggedLineStarting(c.logged));
+        Engine::Object::DestroyImmediate(&ghost->gameObject());
+    }
+}
+
+TEST_F(ConversationalistTest, WaitsForTheScenarioToBeAvailableLocallyBeforeItIsReady) {
+    WriteScenario(Customer);
+    scenario->upToDate = false;
+    Conversationalist* customer = AddCharacter("customer");
+    WaitForReading();
+    EXPECT_FALSE(customer->ready);
+    EXPECT_EQ(customer->readyState, ReadyState::LoadingMetaData);
+    EXPECT_TRUE(logs.Contains(
+        "Conversationalist::BaseNetworkLoadNPCData:: Scenario is not available locally. Waiting..."));
+
+    scenario->upToDate = true;
+    Step(12, 0.05f);
+    EXPECT_TRUE(customer->ready);
+    EXPECT_EQ(customer->readyState, ReadyState::Ready);
+    EXPECT_EQ(customer->gameObject().name, "Jess Arden");
+}
+
+TEST_F(ConversationalistTest, NothingIsReadOrRegisteredWhereItCannotBeFound) {
+    // No scenario file: never reads.
+    Conversationalist* idle = AddCharacter("customer");
+    WaitForReading();
+    EXPECT_TRUE(Conversationalist::allConversationalists.empty());
+    EXPECT_FALSE(idle->ready);
+
+    // Registered, but without an element path it has nowhere to read from.
+    WriteScenario(Customer);
+    Conversationalist* lost = AddCharacter("customer");
+    lost->xPath.clear();
+    WaitForReading();
+    EXPECT_EQ(Conversationalist::Find("customer"), lost);
+    EXPECT_EQ(lost->readyState, ReadyState::NotStarted);
+    EXPECT_TRUE(
+        logs.Contains("Tried to load NPC data without knowing where to load it. Body", LogLevel::Error));
+}
+
+TEST_F(ConversationalistTest, RegisteredUnderItsReadIdAndLeavesEveryEntryWhenDestroyed) {
+    WriteScenario(Customer);
+    // The loader's id differs from the element's when the path alone picks the element.
+    Conversationalist* customer = AddCharacter("shopper");
+    customer->xPath = "/scenario/NPCs/NPC";
+    WaitForReading();
+    customer->NetworkLoadNPCData("/scenario/NPCs/NPC", "customer");
+    EXPECT_EQ(Conversationalist::Find("shopper"), customer);
+    EXPECT_EQ(Conversationalist::Find("customer"), customer);
+
+    Engine::Object::Destroy(&customer->gameObject());
+    Step();
+    EXPECT_TRUE(Conversationalist::allConversationalists.empty());
+}
+
+TEST_F(ConversationalistTest, UnloadingKeepsTheNarratorAndTheTelephone) {
+    WriteScenario(Customer);
+    Conversationalist* narrator = AddCharacter("narrator", true, "NARRATOR");
+    Conversationalist* customer = AddCharacter("customer");
+    auto* telephone = Engine::GameObject::Create("Telephone Holder");
+    auto* caller = telephone->AddComponent<Conversationalist>();
+    caller->disembodied = true;
+    caller->npcID = "doctor";
+    WaitForReading();
+    const Engine::Ref<Engine::GameObject> customerBody = &customer->gameObject();
+    const Engine::Ref<Conversationalist> callerRef = caller;
+
+    Conversationalist::UnloadNPCs();
+    Step();
+    EXPECT_TRUE(Conversationalist::allConversationalists.empty());
+    EXPECT_TRUE(narrator->gameObject().activeSelf());
+    EXPECT_FALSE(customerBody);
+    EXPECT_FALSE(callerRef);
+    EXPECT_EQ(telephone->GetComponent<Conversationalist>(), nullptr);
+}
+
+TEST_F(ConversationalistTest, SpawnActionsMarkTheCharacterSpawned) {
+    Conversationalist* customer = AddCharacter("customer");
+    customer->DoSpawnActions();
+    EXPECT_TRUE(customer->isSpawned);
+}
+
+TEST(ConversationalistReadyState, NamesAsTheLoaderReportsThem) {
+    const std::pair<ReadyState, const char*> names[] = {{ReadyState::NotStarted, "NotStarted"},
+                                                        {ReadyState::LoadingMetaData, "LoadingMetaData"},
+                                                        {ReadyState::LoadingDialog, "LoadingDialog"},
+                                                        {ReadyState::Ready, "Ready"}};
+    for (const auto& [state, name] : names)
+        EXPECT_EQ(Conversationalist::ReadyStateName(state), name);
+}
+
+} // namespace

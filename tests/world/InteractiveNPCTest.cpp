@@ -1,0 +1,82 @@
+#include "world/InteractiveNPC.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "support/EngineTest.h"
+
+#include <string>
+
+using Engine::GameObject;
+using Velmora::InteractiveNPC;
+
+namespace {
+
+class InteractiveNPCTest : public Testing::EngineTest {
+protected:
+    // What the loader does: the component, then the id, then the set-up again.
+    InteractiveNPC* Embody(GameObject& body, const std::string& npcID = "customer") {
+        auto* character = body.AddComponent<InteractiveNPC>();
+        character->npcID = npcID;
+        character->RerunSetup();
+        return character;
+    }
+
+    static Engine::Transform* MakePath(GameObject& root, const std::string& path) {
+        Engine::Transform* at = &root.transform();
+        std::size_t start = 0;
+        while (start <= path.size()) {
+            const std::size_t slash = std::min(path.find('/', start), path.size());
+            at = &GameObject::Create(path.substr(start, slash - start), at)->transform();
+            at->localPosition = Engine::Vector3(0, 0.3f, 0);
+            start = slash + 1;
+        }
+        return at;
+    }
+};
+
+TEST_F(InteractiveNPCTest, BodyPartsWaitForTheIdAndTheHeadFollowsTheSkeleton) {
+    GameObject* body = Engine::Object::Instantiate(*Engine::Template::Find("WomanCasual"));
+    auto* character = body->AddComponent<InteractiveNPC>();
+    EXPECT_FALSE(character->head);
+
+    character->npcID = "customer";
+    character->RerunSetup();
+    const Engine::Transform* bone = body->transform().Find(
+        "mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:Neck/mixamorig:Head");
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(character->headTarget.Get(), bone);
+    ASSERT_TRUE(character->head);
+    EXPECT_EQ(character->head->gameObject().name, "FakeHead");
+    EXPECT_EQ(character->head->parent(), &body->transform());
+    EXPECT_EQ(character->head->position(), bone->position());
+}
+
+TEST_F(InteractiveNPCTest, ArmatureSkeletonIsFoundByItsOwnPath) {
+    GameObject* body = GameObject::Create("Body");
+    body->transform().localPosition = Engine::Vector3(2, 0, 0);
+    const Engine::Transform* bone =
+        MakePath(*body, "Armature/mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/"
+                        "mixamorig:Neck/mixamorig:Head");
+    InteractiveNPC* character = Embody(*body);
+    EXPECT_EQ(character->headTarget.Get(), bone);
+    EXPECT_EQ(character->head->position(), bone->position());
+}
+
+TEST_F(InteractiveNPCTest, BodyWithoutHeadBoneSpeaksFromItsRoot) {
+    GameObject* body = GameObject::Create("Body");
+    GameObject* headChild = GameObject::Create("Head", &body->transform());
+    InteractiveNPC* character = Embody(*body);
+    EXPECT_EQ(character->headTarget.Get(), &headChild->transform());
+    EXPECT_EQ(character->head.Get(), &body->transform());
+    EXPECT_EQ(logs.Count("InteractiveNPC::FindHead:: Assumed the root as head for Body."), 1);
+}
+
+TEST_F(InteractiveNPCTest, NarratorHasNoHead) {
+    InteractiveNPC* narrator = Embody(*GameObject::Create("NARRATOR"), "narrator");
+    EXPECT_FALSE(narrator->head);
+    EXPECT_TRUE(logs.Contains("InteractiveNPC::Awake:: No head transform found for NARRATOR.",
+                              Engine::LogLevel::Warning));
+}
+
+} // namespace
