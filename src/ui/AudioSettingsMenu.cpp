@@ -1,0 +1,46 @@
+#include "ui/AudioSettingsMenu.h"
+
+#include "engine/core/StaticFields.h"
+#include "engine/core/StaticResets.h"
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::AudioSettingsMenu, Velmora::SettingsMenu, "Velmora.AudioSettingsMenu") {
+    type.Method("SetMasterVolume", &AudioSettingsMenu::SetMasterVolume)
+        .Method("SetMusicVolume", &AudioSettingsMenu::SetMusicVolume)
+        .Method("SetSfxVolume", &AudioSettingsMenu::SetSfxVolume)
+        .Method("SetVoiceVolume", &AudioSettingsMenu::SetVoiceVolume);
+    Engine::StaticFields::Add<AudioSettingsMenu>("sfxVolume", &AudioSettingsMenu::sfxVolume);
+    Engine::StaticFields::Add<AudioSettingsMenu>("musicVolume", &AudioSettingsMenu::musicVolume);
+    Engine::StaticFields::Add<AudioSettingsMenu>("voiceVolume", &AudioSettingsMenu::voiceVolume);
+    Engine::StaticFields::Add<AudioSettingsMenu>("masterVolume", &AudioSettingsMenu::masterVolume);
+}
+
+namespace {
+Engine::StaticReset reset{[] {
+    AudioSettingsMenu::sfxVolume = 0.7f;
+    AudioSettingsMenu::musicVolume = 0.35f;
+    AudioSettingsMenu::voiceVolume = 0.9f;
+    AudioSettingsMenu::masterVolume = 1.f;
+}};
+} // namespace
+
+void AudioSettingsMenu::OnInit() {
+    LoadPreferences();
+}
+
+void AudioSettingsMenu::LoadPreferences() {
+    ReadPreference(MasterVolumeKey, masterVolume);
+    ReadPreference(SfxVolumeKey, sfxVolume);
+    ReadPreference(MusicVolumeKey, musicVolume);
+    ReadPreference(VoiceVolumeKey, voiceVolume);
+}
+
+void AudioSettingsMenu::Save() {
+    SavePreference(MasterVolumeKey, masterVolume);
+    SavePreference(SfxVolumeKey, sfxVolume);
+    SavePreference(MusicVolumeKey, musicVolume);
+    SavePreference(VoiceVolumeKey, voiceVolume);
+}
+
+} // namespace Velmora
