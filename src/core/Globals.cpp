@@ -9,6 +9,7 @@
 #include "online/SignInChain.h"
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioManager.h"
 #include "ui/ChatHUD.h"
 #include "ui/Fader.h"
 #include "ui/MainMenu.h"
@@ -39,6 +40,7 @@ Engine::StaticReset reset{[] {
     Globals::contextMenu.Reset();
     Globals::fader.Reset();
     Globals::audioSourceRoundRobin.Reset();
+    Globals::scenarioManager.Reset();
 }};
 
 constexpr std::string_view FirstTimeSetupCompleted = "FirstTimeSetupCompleted";
@@ -96,6 +98,9 @@ void Globals::FindManagers() {
     webserverManager = ComponentOf<WebserverManager>(managersObject);
     ReportIfEmpty(static_cast<bool>(webserverManager),
                   "Couldn't find a WebserverManager component on the managers game object.");
+    scenarioManager = ComponentOf<ScenarioManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(scenarioManager),
+                  "Couldn't find a ScenarioManager component on the managers game object.");
 }
 
 void Globals::FindOverlays() {

@@ -16,6 +16,7 @@ class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
 class Scenario;
+class ScenarioManager;
 class SessionManager;
 class TextController;
 class WebserverManager;
@@ -45,6 +46,8 @@ public:
     inline static Engine::Ref<Engine::GameObject> contextMenu;
     inline static Engine::Ref<Fader> fader;
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
+    // The scenario catalogue.
+    inline static Engine::Ref<ScenarioManager> scenarioManager;
 
     void Awake() override;
     void Start() override;

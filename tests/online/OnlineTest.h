@@ -9,6 +9,7 @@
 #include "online/WebserverManager.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,6 +45,8 @@ protected:
 
     std::string ServiceUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
     std::string ApiUrl() const { return ServiceUrl() + "api/"; }
+    // The folder of scenario packages the service's catalogue offers; absent until a test fills it.
+    std::filesystem::path CatalogueFolder() const { return dataDir / "service-catalogue"; }
 
     // Steps frames until the request has finished; the deadline only stops a hung test.
     void RunUntilFinished(const Velmora::SimWebRequest& request);

@@ -39,6 +39,7 @@ std::string CommandLineUsage() {
            "  --download-url URL             where that build is offered\n"
            "  --agreement-version VERSION    publish a user agreement version ...\n"
            "  --agreement-file FILE          ... with the text in FILE\n"
+           "  --catalogue FOLDER             scenario packages (zip files) the catalogue offers\n"
            "  --max-inactivity-seconds N     sessions idle for longer end (default 900)\n"
            "  --test-routes                  enable the /test/ routes (confirm an address, ...)\n"
            "  --help                         show this text\n";
@@ -72,6 +73,8 @@ ParseCommandLine(const std::vector<std::string>& args) {
             agreementVersion = value;
         } else if (option == "--agreement-file") {
             agreementFile = value;
+        } else if (option == "--catalogue") {
+            settings.catalogueFolder = value;
         } else if (option == "--port" || option == "--simulation" || option == "--current-build" ||
                    option == "--max-inactivity-seconds") {
             if (!number || *number < 0)

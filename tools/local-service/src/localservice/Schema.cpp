@@ -67,6 +67,16 @@ CREATE TABLE IF NOT EXISTS password_resets (
     account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
     requested_at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS catalogue_scenarios (
+    sims_id INTEGER PRIMARY KEY,
+    package TEXT NOT NULL UNIQUE
+);
+CREATE TABLE IF NOT EXISTS catalogue_versions (
+    simv_id INTEGER PRIMARY KEY,
+    sims_id INTEGER NOT NULL REFERENCES catalogue_scenarios(sims_id) ON DELETE CASCADE,
+    version TEXT NOT NULL,
+    UNIQUE (sims_id, version)
+);
 )sql";
 
 } // namespace

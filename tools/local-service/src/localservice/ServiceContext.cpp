@@ -8,6 +8,7 @@ ServiceContext::ServiceContext(ServiceSettings settings, ServiceClock clock, Ser
                                Database& database)
     : settings(std::move(settings)), clock(std::move(clock)), log(log), database(database),
       accounts(database), preferences(database), sessions(database), loginTokens(database),
-      sessionLogs(database), agreements(database), simulations(database), passwordResets(database) {}
+      sessionLogs(database), agreements(database), simulations(database), passwordResets(database),
+      catalogue(database) {}
 
 } // namespace Velmora::LocalService

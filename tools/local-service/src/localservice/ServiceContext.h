@@ -2,6 +2,7 @@
 
 #include "localservice/AccountStore.h"
 #include "localservice/AgreementStore.h"
+#include "localservice/CatalogueStore.h"
 #include "localservice/LoginTokenStore.h"
 #include "localservice/PasswordResetStore.h"
 #include "localservice/PreferenceStore.h"
@@ -34,6 +35,7 @@ struct ServiceContext {
     AgreementStore agreements;
     SimulationStore simulations;
     PasswordResetStore passwordResets;
+    CatalogueStore catalogue;
 };
 
 } // namespace Velmora::LocalService

@@ -28,6 +28,9 @@ struct ServiceSettings {
     std::optional<ClientBuild> currentBuild;
     // Published at start when given.
     std::optional<Agreement> agreement;
+    // Scenario packages (zip files of one scenario folder each) that "manifest" lists and
+    // "stream_scenario" serves; read at every request. Empty for an empty catalogue.
+    std::string catalogueFolder;
 };
 
 } // namespace Velmora::LocalService

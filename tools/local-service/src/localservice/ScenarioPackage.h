@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::LocalService {
+
+class ServiceLog;
+
+// One scenario package of the catalogue folder: a zip archive holding one scenario folder with its
+// "scenario.xml", whose metadata the catalogue lists.
+struct ScenarioPackage {
+    // The archive's file name in the catalogue folder; the catalogue's ids are kept under it.
+    std::string fileName;
+    std::filesystem::path path;
+    // The texts of the `meta` elements the catalogue lists, by element name ("name", "version", ...).
+    std::map<std::string, std::string> meta;
+
+    std::string Meta(const std::string& element) const;
+
+    // The package at `path`; nothing (logged) when it is not a zip of one folder with a scenario file
+    // naming the scenario's name, language, region and version.
+    static std::optional<ScenarioPackage> Read(const std::filesystem::path& path, ServiceLog& log);
+    // Every readable "*.zip" directly in `folder`, ordered by file name. A file that resolves outside
+    // the folder (through a link) is refused.
+    static std::vector<ScenarioPackage> ReadFolder(const std::filesystem::path& folder, ServiceLog& log);
+};
+
+} // namespace Velmora::LocalService
