@@ -8,7 +8,9 @@
 namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::MainMenu, Velmora::Menu, "Velmora.MainMenu") {
-    type.Field("invisibleCloseButton", &MainMenu::invisibleCloseButton);
+    // The menu's buttons open the edition's menus as its sub-menus.
+    type.Field("invisibleCloseButton", &MainMenu::invisibleCloseButton)
+        .Method("openSubMenu", static_cast<void (Menu::*)(Menu*)>(&Menu::openSubMenu));
 }
 
 void MainMenu::Awake() {

@@ -1,4 +1,4 @@
-#include "ui/LoginButtonActivator.h"
+#include "ui/Calyra/LoginButtonActivator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/LogoutButtonActivator.h"
+#include "ui/Calyra/LogoutButtonActivator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
