@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/KeyValueStore.h"
 #include "online/SavePreferenceRequest.h"
+#include "online/SaveScoreRequest.h"
 #include "online/ServerUrlPolicy.h"
 #include "online/SessionManager.h"
 #include "online/SimWebRequest.h"
@@ -91,6 +92,14 @@ std::shared_ptr<SavePreferenceRequest> WebserverManager::SavePreference(const st
     const SessionManager* session = Globals::sessionManager.Get();
     if (!session || session->username.empty()) return nullptr;
     auto request = SavePreferenceRequest::Create(ApiCallBaseUrl(), name, value);
+    RunWebRequest(request);
+    return request;
+}
+
+std::shared_ptr<SaveScoreRequest> WebserverManager::SaveScore(std::optional<std::int32_t> simv_id,
+                                                              std::int32_t score) {
+    if (!simv_id) return nullptr;
+    auto request = SaveScoreRequest::Create(ApiCallBaseUrl(), simulationID, simv_id, score);
     RunWebRequest(request);
     return request;
 }

@@ -11,6 +11,7 @@
 namespace Velmora {
 
 class SavePreferenceRequest;
+class SaveScoreRequest;
 class SimWebRequest;
 
 // Sends every request to the online service and knows its address. One per process, on the managers
@@ -38,6 +39,8 @@ public:
     static void RunWebRequest(std::shared_ptr<SimWebRequest> webRequest);
     // Sends the pair only while a user is signed in; nothing otherwise.
     std::shared_ptr<SavePreferenceRequest> SavePreference(const std::string& name, const std::string& value);
+    // Sends a scenario version's score; nothing without a version id.
+    std::shared_ptr<SaveScoreRequest> SaveScore(std::optional<std::int32_t> simv_id, std::int32_t score);
 
     // The service address the program was started with ("--server-url"); empty for none.
     static void SetCommandLineServerUrl(std::string url);

@@ -50,6 +50,7 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
     AddAgreementRoutes(*router, *context);
     AddEmailConfirmationRoutes(*router, *context);
     AddVersionRoutes(*router, *context);
+    AddScoreRoutes(*router, *context);
     AddCatalogueRoutes(*router, *context);
     if (context->settings.testRoutes) AddTestRoutes(*router, *context);
 }

@@ -77,6 +77,14 @@ CREATE TABLE IF NOT EXISTS catalogue_versions (
     version TEXT NOT NULL,
     UNIQUE (sims_id, version)
 );
+CREATE TABLE IF NOT EXISTS scores (
+    score_id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL,
+    simulation_id INTEGER NOT NULL,
+    simv_id INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    saved_at INTEGER NOT NULL
+);
 )sql";
 
 } // namespace

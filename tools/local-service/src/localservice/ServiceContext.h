@@ -6,6 +6,7 @@
 #include "localservice/LoginTokenStore.h"
 #include "localservice/PasswordResetStore.h"
 #include "localservice/PreferenceStore.h"
+#include "localservice/ScoreStore.h"
 #include "localservice/ServiceClock.h"
 #include "localservice/ServiceSettings.h"
 #include "localservice/SessionLogStore.h"
@@ -36,6 +37,7 @@ struct ServiceContext {
     SimulationStore simulations;
     PasswordResetStore passwordResets;
     CatalogueStore catalogue;
+    ScoreStore scores;
 };
 
 } // namespace Velmora::LocalService

@@ -14,6 +14,7 @@ void AddKeepAliveRoutes(ApiRouter& router, ServiceContext& context);
 void AddAgreementRoutes(ApiRouter& router, ServiceContext& context);
 void AddEmailConfirmationRoutes(ApiRouter& router, ServiceContext& context);
 void AddVersionRoutes(ApiRouter& router, ServiceContext& context);
+void AddScoreRoutes(ApiRouter& router, ServiceContext& context);
 void AddCatalogueRoutes(ApiRouter& router, ServiceContext& context);
 // Stand-ins for the operator's tools; only registered when the settings ask for them.
 void AddTestRoutes(ApiRouter& router, ServiceContext& context);

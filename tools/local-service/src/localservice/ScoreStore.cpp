@@ -1,0 +1,29 @@
+#include "localservice/ScoreStore.h"
+
+#include "localservice/Database.h"
+
+namespace Velmora::LocalService {
+
+ScoreStore::ScoreStore(Database& database) : database(database) {}
+
+bool ScoreStore::Add(const Score& score) {
+    auto insert = database.Prepare("INSERT INTO scores (account_id, simulation_id, simv_id, score, saved_at) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5)");
+    return insert.Bind(1, score.accountId)
+        .Bind(2, score.simulationId)
+        .Bind(3, score.simvId)
+        .Bind(4, score.score)
+        .Bind(5, score.savedAt)
+        .Run();
+}
+
+std::vector<ScoreStore::Score> ScoreStore::All() {
+    auto select = database.Prepare(
+        "SELECT account_id, simulation_id, simv_id, score, saved_at FROM scores ORDER BY score_id");
+    std::vector<Score> scores;
+    while (select.Step())
+        scores.push_back({select.Int(0), select.Int(1), select.Int(2), select.Int(3), select.Int(4)});
+    return scores;
+}
+
+} // namespace Velmora::LocalService
