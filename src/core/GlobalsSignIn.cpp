@@ -7,6 +7,7 @@
 #include "online/SessionManager.h"
 #include "online/SignInChain.h"
 #include "online/WebserverManager.h"
+#include "scenario/ScenarioManager.h"
 
 #include <memory>
 
@@ -29,6 +30,8 @@ void Globals::OnAuthenticate(const AuthenticationResponseDto& record) {
         }
         session->LoadPreferences();
     }
+    // The user's rights decide what the catalogue lists.
+    if (ScenarioManager* catalogue = scenarioManager.Get()) catalogue->GetManifest(true);
 }
 
 void Globals::PostSignIn(const AuthenticationResponseDto& record) {
