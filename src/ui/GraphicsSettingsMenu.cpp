@@ -8,6 +8,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Rounding.h"
 #include "engine/ui/Slider.h"
+#include "world/ITrafficSpawner.h"
 
 #include <algorithm>
 
@@ -101,6 +102,8 @@ void GraphicsSettingsMenu::SetMaxNonCriticalNPCs(std::int32_t q) {
 
 void GraphicsSettingsMenu::SetMaxNonCriticalCars(std::int32_t q) {
     maxNonCriticalCars = std::min(q, MaxCarsLimit);
+    if (ITrafficSpawner* traffic = ITrafficSpawner::Main())
+        traffic->SetCarCounts(maxNonCriticalCars, maxNonCriticalCars);
 }
 
 void GraphicsSettingsMenu::SetShaderQuality(Engine::Slider* slider) {

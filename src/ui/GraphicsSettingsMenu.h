@@ -62,6 +62,7 @@ public:
     // Never below the minimum shader quality.
     void SetShaderQuality(std::int32_t q);
     void SetMaxNonCriticalNPCs(std::int32_t q);
+    // Also limits the traffic at once where there is traffic.
     void SetMaxNonCriticalCars(std::int32_t q);
     // The slider's value rounded, halves to even; nothing without a slider.
     void SetShaderQuality(Engine::Slider* slider);

@@ -5,9 +5,11 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "ui/GetMaxCarsSetting.h"
 #include "ui/GraphicsQualitySettingsMenu.h"
 #include "ui/ResolutionDropdown.h"
 #include "ui/SettingsTest.h"
+#include "world/ITrafficSpawner.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +21,16 @@ using Engine::Screen;
 using Engine::ScreenResolutions;
 
 namespace {
+
+class FakeTraffic : public Engine::Behaviour, public ITrafficSpawner {
+public:
+    int total = -1;
+    int current = -1;
+    void SetCarCounts(int totalCars, int currentCars) override {
+        total = totalCars;
+        current = currentCars;
+    }
+};
 
 class GraphicsSettingsMenuTest : public Testing::SettingsTest {
 protected:
@@ -213,6 +225,29 @@ TEST_F(GraphicsSettingsMenuTest, TheResolutionListShowsEverySupportedSizeWithThe
     GameObject::Create("Bare")->AddComponent<ResolutionDropdown>();
     EXPECT_TRUE(
         logs.Contains("ResolutionDropdown::Awake::Bare has no Dropdown component.", Engine::LogLevel::Error));
+}
+
+TEST_F(GraphicsSettingsMenuTest, TheCarLimitReachesTheTrafficAtOnceAndAfterTheFirstFrameOfAScene) {
+    auto* traffic = GameObject::Create("Traffic")->AddComponent<FakeTraffic>();
+    KeyValueStore::SetInt("maxCars", 12);
+    auto* menu = MakeMenu();
+    EXPECT_EQ(traffic->total, 10);
+    EXPECT_EQ(traffic->current, 10);
+
+    menu->SetMaxNonCriticalCars(std::int32_t{4});
+    traffic->total = traffic->current = -1;
+    GameObject::Create("Street")->AddComponent<GetMaxCarsSetting>();
+    EXPECT_EQ(traffic->total, -1);
+    Step();
+    EXPECT_EQ(traffic->total, 4);
+    EXPECT_EQ(traffic->current, 4);
+
+    traffic->gameObject().SetActive(false);
+    GameObject::Create("Quiet street")->AddComponent<GetMaxCarsSetting>();
+    Step();
+    EXPECT_TRUE(
+        logs.Contains("GetMaxCarsSetting::HandOverAtEndOfFrame::No traffic spawner in the scene of Quiet "
+                      "street; the car limit is not applied."));
 }
 
 } // namespace

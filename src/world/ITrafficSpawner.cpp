@@ -1,0 +1,11 @@
+#include "world/ITrafficSpawner.h"
+
+#include "engine/core/ObjectQueries.h"
+
+namespace Velmora {
+
+ITrafficSpawner* ITrafficSpawner::Main() {
+    return Engine::ObjectQueries::FindObjectOfType<ITrafficSpawner>();
+}
+
+} // namespace Velmora
