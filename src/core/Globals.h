@@ -15,9 +15,11 @@ class AuthenticationInfo;
 class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
+class PlayerManager;
 class Scenario;
 class ScenarioManager;
 class SessionManager;
+class SpawnManager;
 class TextController;
 class WebserverManager;
 
@@ -48,6 +50,10 @@ public:
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
     // The scenario catalogue.
     inline static Engine::Ref<ScenarioManager> scenarioManager;
+    // The scene's avatars and spawn points; the scene's spawn manager registers itself as it wakes.
+    inline static Engine::Ref<SpawnManager> spawnManager;
+    // The player; registers itself as it wakes.
+    inline static Engine::Ref<PlayerManager> playerManager;
 
     void Awake() override;
     void Start() override;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "scenario/Role.h"
+
+#include <string>
+
+namespace Velmora {
+
+// The player: name, role and the spawned avatar. It sits with the other managers and registers
+// itself as the registry's player manager when it wakes.
+class PlayerManager : public Engine::Behaviour {
+public:
+    std::string playerName;
+    Role::roles role = static_cast<Role::roles>(0);
+    // The spawned player avatar.
+    Engine::Ref<Engine::GameObject> avatar;
+
+    void Awake() override;
+
+    // Scenario start, once the scene is ready and the player has been spawned.
+    void SimulationStarted();
+};
+
+} // namespace Velmora

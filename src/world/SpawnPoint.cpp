@@ -1,0 +1,95 @@
+#include "world/SpawnPoint.h"
+
+#include "core/Globals.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/InvariantNumber.h"
+#include "scenario/Scenario.h"
+#include "ui/Menu.h"
+#include "ui/SafeLocalize.h"
+#include "world/PlayerManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Velmora {
+
+using Engine::Log;
+
+ENGINE_REGISTER_TYPE(Velmora::SpawnPoint, Engine::Behaviour, "Velmora.SpawnPoint") {
+    type.Field("isPlayer", &SpawnPoint::isPlayer).Field("itemLimit", &SpawnPoint::itemLimit);
+}
+
+namespace {
+std::string PositionText(const Engine::Vector3& p) {
+    using Engine::InvariantNumber;
+    return "(" + InvariantNumber::Format(p.x) + ", " + InvariantNumber::Format(p.y) + ", " +
+           InvariantNumber::Format(p.z) + ")";
+}
+} // namespace
+
+Engine::GameObject* SpawnPoint::Spawn(const Engine::Template* original, bool /*asPlayer*/) {
+    spawningTemplate = original;
+    std::erase_if(spawnedObjects, [](const auto& spawned) { return !spawned; });
+    const auto held = static_cast<std::int32_t>(spawnedObjects.size());
+    if (itemLimit != -1 && held > 0 && held >= itemLimit) EvictOldest();
+    if (!original) {
+        Log::Error("SpawnPoint::Spawn::Tried to spawn a null object. You probably need to register it in the "
+                   "SpawnManager.");
+        return nullptr;
+    }
+    Engine::GameObject* made = AttemptSpawn(transform());
+    if (!made)
+        Log::Error("SpawnPoint::Spawn:: " + name() + " FAILED to spawn " + original->name());
+    else if (name().find("Pedestrian") == std::string::npos)
+        Log::Info("SpawnPoint::Spawn:: " + name() + " spawned " + original->name() + " at " +
+                  PositionText(transform().position()));
+    return made;
+}
+
+void SpawnPoint::EvictOldest() {
+    Engine::GameObject* oldest = spawnedObjects.front().Get();
+    Log::Error("SpawnPoint::Spawn::Item limit was reached, unloaded oldest one:" + oldest->name);
+    Menu::DisplayErrorMessage(
+        SafeLocalize::Localize(
+            "ErrorMessage/Multiple Actors tried to spawn on a spawn point that does not support this") +
+            ": " + name(),
+        "Error");
+    // The editor keeps both so that the author can move one of them.
+    if (!Scenario::editMode) Unload(oldest, true);
+}
+
+Engine::GameObject* SpawnPoint::AttemptSpawn(const Engine::Transform& startLocation) {
+    Engine::GameObject* made =
+        Object::Instantiate(*spawningTemplate, startLocation.position(), startLocation.rotation());
+    spawnedObjects.emplace_back(made);
+    if (isPlayer) {
+        const Scenario* scenario = Globals::scenario.Get();
+        if (scenario && !scenario->animFlagToOverride.empty())
+            if (auto* animator = made->GetComponentInChildren<Engine::Animator>(true))
+                animator->SetBool(scenario->animFlagToOverride, scenario->animFlagValue);
+    }
+    return made;
+}
+
+void SpawnPoint::Unload(Engine::GameObject* spawnedObject, bool unloadPlayer) {
+    if (!spawnedObject || spawnedObject->destroyPending()) return;
+    const PlayerManager* players = Globals::playerManager.Get();
+    if (!unloadPlayer && players && players->avatar == spawnedObject) return;
+    Log::Info("SpawnPoint::Unload:: Unloaded " + spawnedObject->name);
+    std::erase_if(spawnedObjects, [spawnedObject](const auto& spawned) { return spawned == spawnedObject; });
+    Object::Destroy(spawnedObject);
+}
+
+void SpawnPoint::UnloadAll(bool unloadPlayer) {
+    const auto listed = spawnedObjects;
+    for (auto it = listed.rbegin(); it != listed.rend(); ++it)
+        Unload(it->Get(), unloadPlayer);
+    spawnedObjects.clear();
+}
+
+} // namespace Velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class Template;
+}
+
+namespace Velmora {
+
+// A named place where characters, the player's avatar and objects are created. Its object's name
+// ends in " Spawn Point". It holds at most `itemLimit` objects and remembers what it made so that
+// unloading the scenario removes it.
+class SpawnPoint : public Engine::Behaviour {
+public:
+    // Largest shift per try along each horizontal axis when the place is taken, in metres.
+    static constexpr float SPAWN_RANGE = 1.5f;
+
+    // The template of the current or last spawn.
+    const Engine::Template* spawningTemplate = nullptr;
+    // This point spawns the player.
+    bool isPlayer = false;
+    // What this point made, oldest first.
+    std::vector<Engine::Ref<Engine::GameObject>> spawnedObjects;
+    // Most objects held at once; -1 for no limit.
+    std::int32_t itemLimit = 1;
+
+    // A new copy of `original` here, or nullptr. The point's own `isPlayer` decides how it is set
+    // up; the argument is kept for the callers that pass it.
+    Engine::GameObject* Spawn(const Engine::Template* original, bool asPlayer);
+    // Removes what this point made, newest first; the player's avatar only when `unloadPlayer`.
+    void UnloadAll(bool unloadPlayer);
+    void Unload(Engine::GameObject* spawnedObject, bool unloadPlayer);
+
+private:
+    Engine::GameObject* AttemptSpawn(const Engine::Transform& startLocation);
+    void EvictOldest();
+};
+
+} // namespace Velmora

@@ -1,0 +1,116 @@
+#include "world/SpawnPoint.h"
+
+#include "core/Globals.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "scenario/Scenario.h"
+#include "support/EngineTest.h"
+#include "world/PlayerManager.h"
+
+#include <string>
+
+using Engine::GameObject;
+using Engine::LogLevel;
+using Velmora::SpawnPoint;
+
+namespace {
+
+class SpawnPointTest : public Testing::EngineTest {
+protected:
+    SpawnPoint* MakePoint(const std::string& name, std::int32_t itemLimit = 1) {
+        auto* point = GameObject::Create(name + " Spawn Point")->AddComponent<SpawnPoint>();
+        point->itemLimit = itemLimit;
+        return point;
+    }
+
+    const Engine::Template* woman = Engine::Template::Find("WomanCasual");
+    const Engine::Template* man = Engine::Template::Find("ManCasual");
+};
+
+TEST_F(SpawnPointTest, SpawnsACopyOfTheTemplateWhereThePointStandsAndRemembersIt) {
+    SpawnPoint* counter = MakePoint("Counter");
+    counter->transform().SetPositionAndRotation(Engine::Vector3(2, 0, -1.5f),
+                                                Engine::EulerRotation(Engine::Vector3(0, 90, 0)));
+    GameObject* made = counter->Spawn(woman, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "WomanCasual");
+    EXPECT_EQ(made->transform().position(), Engine::Vector3(2, 0, -1.5f));
+    EXPECT_EQ(made->transform().parent(), nullptr);
+    EXPECT_NEAR(made->transform().eulerAngles().y, 90, 1e-3);
+    ASSERT_EQ(counter->spawnedObjects.size(), 1u);
+    EXPECT_EQ(counter->spawnedObjects.front(), made);
+    EXPECT_TRUE(logs.Contains("SpawnPoint::Spawn:: Counter Spawn Point spawned WomanCasual at (2, 0, -1.5)"));
+
+    // Pedestrian points spawn quietly.
+    logs.Clear();
+    EXPECT_NE(MakePoint("Pedestrian 1")->Spawn(woman, false), nullptr);
+    EXPECT_TRUE(logs.Lines().empty());
+}
+
+TEST_F(SpawnPointTest, ItemLimitEvictsTheOldestOutsideTheEditor) {
+    struct Case {
+        const char* name;
+        std::int32_t itemLimit;
+        bool editMode;
+        bool firstStays;
+        bool errorShown;
+    } cases[] = {
+        {"limit one", 1, false, false, true},
+        {"limit one while editing", 1, true, true, true},
+        {"no limit", -1, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Velmora::Scenario::editMode = c.editMode;
+        logs.Clear();
+        SpawnPoint* point = MakePoint(std::string("Bed ") + c.name, c.itemLimit);
+        const Engine::Ref<GameObject> first = point->Spawn(woman, false);
+        GameObject* second = point->Spawn(man, false);
+        Step();
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(static_cast<bool>(first), c.firstStays);
+        EXPECT_EQ(point->spawnedObjects.size(), c.firstStays ? 2u : 1u);
+        EXPECT_EQ(logs.Contains("SpawnPoint::Spawn::Item limit was reached, unloaded oldest one:WomanCasual",
+                                LogLevel::Error),
+                  c.errorShown);
+        EXPECT_EQ(logs.Contains(
+                      "Displaying Error Message Multiple Actors tried to spawn on a spawn point that does "
+                      "not support this: " +
+                      point->name()),
+                  c.errorShown);
+    }
+}
+
+TEST_F(SpawnPointTest, NoTemplateSpawnsNothing) {
+    SpawnPoint* point = MakePoint("Counter");
+    EXPECT_EQ(point->Spawn(nullptr, false), nullptr);
+    EXPECT_TRUE(point->spawnedObjects.empty());
+    EXPECT_TRUE(
+        logs.Contains("SpawnPoint::Spawn::Tried to spawn a null object. You probably need to register it in "
+                      "the SpawnManager.",
+                      LogLevel::Error));
+}
+
+TEST_F(SpawnPointTest, UnloadingKeepsThePlayersAvatarUnlessAsked) {
+    auto* players = GameObject::Create("Managers")->AddComponent<Velmora::PlayerManager>();
+    SpawnPoint* point = MakePoint("Pharmacist", -1);
+    const Engine::Ref<GameObject> avatar = point->Spawn(man, true);
+    const Engine::Ref<GameObject> customer = point->Spawn(woman, false);
+    players->avatar = avatar.Get();
+
+    point->UnloadAll(false);
+    Step();
+    EXPECT_TRUE(avatar);
+    EXPECT_FALSE(customer);
+    EXPECT_TRUE(point->spawnedObjects.empty());
+    EXPECT_TRUE(logs.Contains("SpawnPoint::Unload:: Unloaded WomanCasual"));
+
+    point->spawnedObjects.emplace_back(avatar.Get());
+    point->UnloadAll(true);
+    Step();
+    EXPECT_FALSE(avatar);
+}
+
+} // namespace
