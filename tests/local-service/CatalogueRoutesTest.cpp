@@ -30,15 +30,17 @@ protected:
         fs::remove_all(root, error);
     }
 
-    // A package of one scenario folder whose scenario file carries `version`.
-    fs::path AddPackage(const std::string& folderName, const std::string& version,
-                        const fs::path& into = {}) {
-        const fs::path source = root / "sources" / folderName;
+    // A package of the scenario folder `name`_en_au whose scenario file carries `version`.
+    fs::path AddPackage(const std::string& name, const std::string& version, const fs::path& into = {},
+                        const std::string& folderName = {}) {
+        const std::string folderInPackage = folderName.empty() ? name + "_en_au" : folderName;
+        const fs::path source = root / "sources" / folderInPackage;
         fs::create_directories(source);
         std::ofstream(source / "scenario.xml")
-            << "<scenario><meta><name>Cough</name><language>en</language><region>au</region><version>"
-            << version << "</version><description>Dry cough</description></meta></scenario>";
-        const fs::path package = (into.empty() ? folder : into) / (folderName + ".zip");
+            << "<scenario><meta><name>" << name
+            << "</name><language>en</language><region>au</region><version>" << version
+            << "</version><description>Dry cough</description></meta></scenario>";
+        const fs::path package = (into.empty() ? folder : into) / (name + "_en_au.zip");
         EXPECT_TRUE(Engine::Zip::CreateFromDirectory(source, package, true));
         return package;
     }
@@ -64,14 +66,14 @@ protected:
 };
 
 TEST_F(CatalogueRoutesTest, ManifestListsPackagesByFileNameWithIdsThatStay) {
-    AddPackage("B_en_au", "2");
-    AddPackage("A_en_au", "1.5");
+    AddPackage("B", "2");
+    AddPackage("A", "1.5");
 
     pugi::xml_document first;
     const auto entries = Entries(first);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_STREQ(entries[0].attribute("version").value(), "1.5");
-    EXPECT_STREQ(entries[0].attribute("name").value(), "Cough");
+    EXPECT_STREQ(entries[0].attribute("name").value(), "A");
     EXPECT_STREQ(entries[0].text().get(), "Dry cough");
     EXPECT_STREQ(entries[0].attribute("canPlay").value(), "1");
     EXPECT_STREQ(entries[0].attribute("latest_simv_id").value(),
@@ -87,7 +89,7 @@ TEST_F(CatalogueRoutesTest, ManifestListsPackagesByFileNameWithIdsThatStay) {
 }
 
 TEST_F(CatalogueRoutesTest, OnlyTheListedVersionIsServedAndOnlyToSignedInLearners) {
-    const fs::path package = AddPackage("A_en_au", "1");
+    const fs::path package = AddPackage("A", "1");
     pugi::xml_document before;
     const std::string oldId = Entries(before).at(0).attribute("latest_simv_id").value();
     const std::string session = RegisterPlayer("learner", "learner@example.org");
@@ -102,7 +104,7 @@ TEST_F(CatalogueRoutesTest, OnlyTheListedVersionIsServedAndOnlyToSignedInLearner
     EXPECT_EQ(Stream("x", session)->status, 404);
 
     // A new version of the same package keeps the scenario id and gets a version id of its own.
-    AddPackage("A_en_au", "2");
+    AddPackage("A", "2");
     pugi::xml_document after;
     const auto entry = Entries(after).at(0);
     EXPECT_STREQ(entry.attribute("sims_id").value(),
@@ -114,7 +116,9 @@ TEST_F(CatalogueRoutesTest, OnlyTheListedVersionIsServedAndOnlyToSignedInLearner
 }
 
 TEST_F(CatalogueRoutesTest, PackagesThatAreNotOneScenarioFolderAreLeftOut) {
-    AddPackage("Good_en_au", "1");
+    AddPackage("Good", "1");
+    // A folder other than the one the entry names.
+    AddPackage("Renamed", "1", {}, "Other_en_au");
     std::ofstream(folder / "text.zip") << "not a zip";
     // Two folders in one archive.
     fs::create_directories(root / "two" / "One");
@@ -130,12 +134,12 @@ TEST_F(CatalogueRoutesTest, PackagesThatAreNotOneScenarioFolderAreLeftOut) {
         Engine::Zip::CreateFromDirectory(root / "nameless" / "Nameless", folder / "nameless.zip", true));
     // A link to a package outside the catalogue folder.
     fs::create_directories(root / "outside");
-    fs::create_symlink(AddPackage("Outside_en_au", "1", root / "outside"), folder / "linked.zip");
+    fs::create_symlink(AddPackage("Outside", "1", root / "outside"), folder / "linked.zip");
 
     pugi::xml_document document;
     const auto entries = Entries(document);
     ASSERT_EQ(entries.size(), 1u);
-    for (const char* refused : {"text.zip", "two.zip", "nameless.zip", "linked.zip"})
+    for (const char* refused : {"text.zip", "two.zip", "nameless.zip", "linked.zip", "Renamed_en_au.zip"})
         EXPECT_NE(errors.str().find(refused), std::string::npos) << refused;
 }
 

@@ -106,6 +106,10 @@ std::optional<ScenarioPackage> ScenarioPackage::Read(const fs::path& path, Servi
             return refuse(std::string("its scenario file has no meta/") + listedMeta[i]);
         if (element) package.meta[listedMeta[i]] = element.text().get();
     }
+    // The client unpacks into the folder its catalogue entry names.
+    const std::string entryFolder =
+        package.Meta("name") + "_" + package.Meta("language") + "_" + package.Meta("region");
+    if (*folder != entryFolder) return refuse("its folder " + *folder + " is not " + entryFolder);
     return package;
 }
 

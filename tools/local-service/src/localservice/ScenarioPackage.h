@@ -21,8 +21,8 @@ struct ScenarioPackage {
 
     std::string Meta(const std::string& element) const;
 
-    // The package at `path`; nothing (logged) when it is not a zip of one folder with a scenario file
-    // naming the scenario's name, language, region and version.
+    // The package at `path`; nothing (logged) when it is not a zip of one folder, named
+    // name_language_region, with a scenario file giving the name, language, region and version.
     static std::optional<ScenarioPackage> Read(const std::filesystem::path& path, ServiceLog& log);
     // Every readable "*.zip" directly in `folder`, ordered by file name. A file that resolves outside
     // the folder (through a link) is refused.
