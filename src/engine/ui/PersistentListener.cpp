@@ -22,6 +22,7 @@ bool PersistentListener::FromRecord(const FieldRecord& record, GameObject& owner
     out.component = record.Get("component");
     out.method = record.Get("method");
     out.argument = record.Get("argument");
+    out.argumentComponent = record.Get("argumentComponent");
     bool dynamic = false;
     if (record.Has("dynamic") && !FieldCodec<bool>::Read(record.Get("dynamic"), dynamic)) return false;
     out.dynamic = dynamic;
@@ -33,6 +34,7 @@ FieldRecord PersistentListener::ToRecord() const {
     FieldRecord record{"listener", {{"target", target}, {"method", method}}};
     if (!component.empty()) record.attributes.emplace_back("component", component);
     if (!argument.empty()) record.attributes.emplace_back("argument", argument);
+    if (!argumentComponent.empty()) record.attributes.emplace_back("argumentComponent", argumentComponent);
     if (dynamic) record.attributes.emplace_back("dynamic", "True");
     return record;
 }
@@ -71,8 +73,13 @@ bool PersistentListener::ReadArgument(MethodDescriptor::Argument kind, MessageAr
             return true;
         }
         if (GameObject* object = FindRelative(context.Get(), argument)) {
-            out = static_cast<Object*>(object);
-            return true;
+            if (argumentComponent.empty()) {
+                out = static_cast<Object*>(object);
+                return true;
+            }
+            Component* component = object->GetComponent(argumentComponent);
+            out = static_cast<Object*>(component);
+            return component != nullptr;
         }
         return false;
     }

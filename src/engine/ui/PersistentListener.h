@@ -18,6 +18,8 @@ struct PersistentListener {
     std::string component;
     std::string method;
     std::string argument;
+    // With an object argument: the component of that class on it, for objects that hold several.
+    std::string argumentComponent;
     bool dynamic = false;
     Ref<GameObject> context; // the object the path starts from
 

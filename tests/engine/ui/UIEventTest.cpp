@@ -26,6 +26,16 @@ ENGINE_REGISTER_TYPE(EventSource, Engine::Behaviour, "Testing.EventSource") {
     type.Field("fired", &EventSource::fired).Field("changed", &EventSource::changed);
 }
 
+// Takes a component as a listener's argument.
+class Chooser : public Engine::Behaviour {
+public:
+    void Choose(Probe* chosen) { Probe::journal().push_back("chose " + (chosen ? chosen->label : "none")); }
+};
+
+ENGINE_REGISTER_TYPE(Chooser, Engine::Behaviour, "Testing.Chooser") {
+    type.Method("Choose", &Chooser::Choose);
+}
+
 constexpr const char* sceneText = R"(<scene>
   <object name="Menu">
     <component type="Testing.Probe"><field name="label" value="menu"/></component>
@@ -71,6 +81,25 @@ TEST_F(UIEvents, SceneListenersCallMethodsByNameAndMissingTargetsAreLogged) {
     journal.clear();
     source->changed.Invoke(7.f);
     EXPECT_THAT(journal, ElementsAre("menu.Add 7", "menu.Add 3"));
+}
+
+TEST_F(UIEvents, AnObjectArgumentCanNameWhichOfItsComponentsIsMeant) {
+    document.load_string(R"(<scene><object name="Menus">
+      <component type="Testing.Probe"><field name="label" value="first"/></component>
+      <component type="Testing.SpecialProbe"><field name="label" value="special"/></component>
+      <component type="Testing.Chooser"/>
+      <object name="Source"><component type="Testing.EventSource"><field name="fired">
+        <listener target=".." component="Testing.Chooser" method="Choose" argument=".."/>
+        <listener target=".." component="Testing.Chooser" method="Choose" argument=".." argumentComponent="Testing.SpecialProbe"/>
+        <listener target=".." component="Testing.Chooser" method="Choose" argument=".." argumentComponent="Testing.Nothing"/>
+      </field></component></object>
+    </object></scene>)");
+    SceneBuilder::BuildScene(document.child("scene"), world->activeScene());
+    journal.clear();
+    GameObject::Find("Menus/Source")->GetComponent<EventSource>()->fired.Invoke();
+    EXPECT_THAT(journal, ElementsAre("chose first", "chose special"));
+    EXPECT_TRUE(logs.Contains(
+        "PersistentListener::Invoke::Can't read argument '..' for Testing.Chooser.Choose on '..'."));
 }
 
 TEST_F(UIEvents, PersistentListenersRunFirstAndSurviveRemoveAllListeners) {
