@@ -13,6 +13,7 @@
 #include "ui/ChatHUD.h"
 #include "ui/Fader.h"
 #include "ui/MainMenu.h"
+#include "ui/RegionSettingsMenu.h"
 #include "ui/SimMainMenuSingleton.h"
 #include "ui/TextController.h"
 
@@ -38,6 +39,7 @@ Engine::StaticReset reset{[] {
     Globals::chat.Reset();
     Globals::managersObject.Reset();
     Globals::contextMenu.Reset();
+    Globals::regionBasedCanvasMenus.clear();
     Globals::fader.Reset();
     Globals::audioSourceRoundRobin.Reset();
     Globals::scenarioManager.Reset();
@@ -142,9 +144,10 @@ void Globals::InitGame() {
 void Globals::RunFirstTimeSetup() {
     const SessionManager* session = sessionManager.Get();
     const auto completed = session ? session->GetPreference(FirstTimeSetupCompleted) : std::nullopt;
-    if (!completed || *completed == "0")
-        Engine::Log::Info(
-            "Globals::RunFirstTimeSetup::This build has no first-time setup; opening the main menu.");
+    if (!completed || *completed == "0") {
+        RegionSettingsMenu::FirstTimeUser();
+        return;
+    }
     OpenMainMenu();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class GameObject;
@@ -15,6 +17,7 @@ class AuthenticationInfo;
 class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
+class RegionBasedCanvasMenu;
 class PlayerManager;
 class Scenario;
 class ScenarioManager;
@@ -46,6 +49,8 @@ public:
     inline static Engine::Ref<Engine::GameObject> managersObject;
     // The player's context menu object; may be set by hand in the scene.
     inline static Engine::Ref<Engine::GameObject> contextMenu;
+    // Every region-based menu by its heading text, from its first frame on.
+    inline static std::map<std::string, Engine::Ref<RegionBasedCanvasMenu>, std::less<>> regionBasedCanvasMenus;
     inline static Engine::Ref<Fader> fader;
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
     // The scenario catalogue.

@@ -1,14 +1,66 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "ui/SettingsMenu.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Button;
+class GameObject;
+} // namespace Engine
 
 namespace Velmora {
 
-// The region settings the rest of the program reads.
-class RegionSettingsMenu {
+// The user's region and language, which decide the catalogue entries, tutorial and texts they get,
+// and whether scenarios are machine-translated into their language. The first step of first-time
+// setup.
+class RegionSettingsMenu : public SettingsMenu {
 public:
-    // Index of the user's language in the localisation service's language list.
+    // The user's region code.
+    static std::string region;
+    // Index of the user's language in `allLanguages`.
     static std::int32_t language;
+    // Known region codes; only grows.
+    static std::vector<std::string> regions;
+    // The localisation service's enabled languages, names and codes in the same order; taken again
+    // whenever a region menu wakes.
+    static std::vector<std::string> allLanguages;
+    static std::vector<std::string> allLanguagesCodes;
+    // Scenarios are shown in the user's language through machine translation.
+    static bool autoTranslate;
+    // The region menu woken last; first-time setup walks through it.
+    inline static Engine::Ref<RegionSettingsMenu> instance;
+
+    // Shown only during first-time setup.
+    Engine::Ref<Engine::GameObject> welcomeSection;
+    // Re-bound during first-time setup; the listeners the scene gives it stay.
+    Engine::Ref<Engine::Button> saveButton;
+
+    void Awake() override;
+    void Start() override;
+    void open(bool playSound) override;
+    // The language list's choice: an index into `allLanguages`.
+    void ReportChosenValue(std::string chosen) override;
+    void LoadPreferences() override;
+    void Save() override;
+
+    void ReportChosenRegion(std::int32_t index);
+    void SetAutoTranslate(bool b);
+
+    // Appends a code not known yet.
+    static void AddRegion(const std::string& newRegion);
+    // Stores that setup has run, then walks the user through the region, control and profile
+    // settings.
+    static void FirstTimeUser();
+    // Whether the running scenario's texts are to be machine-translated. With auto-translation on
+    // (outside edit mode) the scenario is first set to be shown in the user's language.
+    static bool RequiresTranslation();
+
+private:
+    void ChooseLanguage(std::int32_t chosen);
 };
 
 } // namespace Velmora
