@@ -26,6 +26,7 @@ ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Engine::Behaviour, "Velmora.Con
         .Field("classType", &Conversationalist::classType)
         .Field("avatar", &Conversationalist::avatar)
         .Field("spawnPoint", &Conversationalist::spawnPoint)
+        .Field("objectName", &Conversationalist::objectName)
         .Field("examineText", &Conversationalist::examineText)
         .Field("disembodied", &Conversationalist::disembodied)
         .Method("DoSpawnActions", &Conversationalist::DoSpawnActions);
@@ -113,7 +114,7 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     const std::string displayName = element.attribute("name").as_string();
     examineText = element.child("examine").text().as_string();
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
-    gameObject().name = displayName.empty() ? "no_name" : displayName;
+    objectName = displayName.empty() ? "no_name" : displayName;
 }
 
 void Conversationalist::ReadScenarioFile(const std::string& file, pugi::xml_document& document) {

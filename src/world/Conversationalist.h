@@ -36,6 +36,8 @@ public:
     // The definition was read, or was looked for and not found.
     bool ready = false;
     ReadyState readyState = ReadyState::NotStarted;
+    // The character's identifier as the player sees and events name it: the element's `name`.
+    std::string objectName;
     std::string examineText;
     // A telephone caller: no body, never walks.
     bool disembodied = false;

@@ -33,7 +33,7 @@ void InteractiveNPC::Awake() {
     Conversationalist::Awake();
     if (npcID.empty()) return;
     FindHead();
-    if (gameObject().name == "NARRATOR") head = nullptr;
+    if (objectName == "NARRATOR") head = nullptr;
     if (!head) Log::Warning("InteractiveNPC::Awake:: No head transform found for " + name() + ".");
 }
 

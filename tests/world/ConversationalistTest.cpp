@@ -46,7 +46,7 @@ TEST_F(ConversationalistTest, ReadsItsElementAfterItStartsAndBecomesReady) {
     EXPECT_TRUE(customer->ready);
     EXPECT_EQ(customer->readyState, ReadyState::Ready);
     EXPECT_EQ(customer->id, "customer");
-    EXPECT_EQ(customer->gameObject().name, "Jess Arden");
+    EXPECT_EQ(customer->objectName, "Jess Arden");
     EXPECT_EQ(customer->examineText, "Holding a cough syrup.");
     EXPECT_EQ(customer->gcVoice.name, "en-AU-Standard-C");
     EXPECT_EQ(customer->gcVoice.ssmlGender, VoiceSettings::SsmlVoiceGender::Female);
@@ -61,7 +61,7 @@ TEST_F(ConversationalistTest, CharacterNotShownAtLoadIsReadThenHidden) {
     Conversationalist* carer = AddCharacter("carer", false);
     WaitForReading();
     EXPECT_TRUE(carer->ready);
-    EXPECT_EQ(carer->gameObject().name, "Pat Vance");
+    EXPECT_EQ(carer->objectName, "Pat Vance");
     EXPECT_FALSE(carer->gameObject().activeSelf());
     EXPECT_EQ(Conversationalist::Find("carer"), carer);
 }
@@ -74,9 +74,9 @@ TEST_F(ConversationalistTest, SecondCharacterWithTheSameIdIsReadyWithoutReading)
     EXPECT_TRUE(second->ready);
     EXPECT_TRUE(logs.Contains("customer was already loaded!!??", LogLevel::Warning));
     WaitForReading();
-    EXPECT_EQ(second->gameObject().name, "Second");
+    EXPECT_EQ(second->objectName, "");
     EXPECT_EQ(second->readyState, ReadyState::NotStarted);
-    EXPECT_EQ(first->gameObject().name, "Jess Arden");
+    EXPECT_EQ(first->objectName, "Jess Arden");
 
     // The duplicate going away leaves the first character registered.
     Engine::Object::Destroy(&second->gameObject());
@@ -110,7 +110,7 @@ TEST_F(ConversationalistTest, MissingDefinitionIsReadyWithTheStateLeftAtMetadata
         WaitForReading();
         EXPECT_TRUE(ghost->ready);
         EXPECT_EQ(ghost->readyState, ReadyState::LoadingMetaData);
-        EXPECT_EQ(ghost->gameObject().name, "Ghost Body");
+        EXPECT_EQ(ghost->objectName, "");
         EXPECT_TRUE(LoggedLineStarting(c.logged));
         Engine::Object::DestroyImmediate(&ghost->gameObject());
     }
@@ -130,7 +130,7 @@ TEST_F(ConversationalistTest, WaitsForTheScenarioToBeAvailableLocallyBeforeItIsR
     Step(12, 0.05f);
     EXPECT_TRUE(customer->ready);
     EXPECT_EQ(customer->readyState, ReadyState::Ready);
-    EXPECT_EQ(customer->gameObject().name, "Jess Arden");
+    EXPECT_EQ(customer->objectName, "Jess Arden");
 }
 
 TEST_F(ConversationalistTest, NothingIsReadOrRegisteredWhereItCannotBeFound) {

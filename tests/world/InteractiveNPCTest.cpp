@@ -73,9 +73,12 @@ TEST_F(InteractiveNPCTest, BodyWithoutHeadBoneSpeaksFromItsRoot) {
 }
 
 TEST_F(InteractiveNPCTest, NarratorHasNoHead) {
-    InteractiveNPC* narrator = Embody(*GameObject::Create("NARRATOR"), "narrator");
+    auto* narrator = GameObject::Create("Narrator")->AddComponent<InteractiveNPC>();
+    narrator->objectName = "NARRATOR";
+    narrator->npcID = "narrator";
+    narrator->RerunSetup();
     EXPECT_FALSE(narrator->head);
-    EXPECT_TRUE(logs.Contains("InteractiveNPC::Awake:: No head transform found for NARRATOR.",
+    EXPECT_TRUE(logs.Contains("InteractiveNPC::Awake:: No head transform found for Narrator.",
                               Engine::LogLevel::Warning));
 }
 

@@ -82,6 +82,7 @@ TEST_P(WorldScenesTest, SceneLoadsWithEverythingItsScenariosNeed) {
     const auto* narrator = GameObject::Find("NARRATOR")->GetComponent<Velmora::Conversationalist>();
     ASSERT_NE(narrator, nullptr);
     EXPECT_EQ(narrator->npcID, "narrator");
+    EXPECT_EQ(narrator->objectName, "NARRATOR");
     EXPECT_TRUE(narrator->disembodied);
 
     for (const char* named : {"Floor", "Player Parent", "AttachToPlayerHead", "NavMenu Camera", "Sink"})

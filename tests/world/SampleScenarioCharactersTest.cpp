@@ -1,0 +1,89 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "world/InteractiveNPC.h"
+#include "world/InteractivePhone.h"
+#include "world/ScenarioCharacters.h"
+#include "world/SpawnManager.h"
+#include "world/SpawnPoint.h"
+
+#include <string>
+
+using Engine::GameObject;
+using Velmora::Conversationalist;
+using Velmora::InteractiveNPC;
+using Velmora::SpawnManager;
+
+namespace {
+
+// The sample pharmacy scenario's characters made in its scene the way the scenario loader makes them.
+class SampleScenarioCharactersTest : public Testing::ScenarioCharacters {
+protected:
+    SampleScenarioCharactersTest() {
+        // The managers outlive scene loads, as the game system's do.
+        Engine::Object::DontDestroyOnLoad(&scenario->gameObject());
+        scenario->directory = "Sample Pharmacy_en_au";
+        scenario->xmlFilename = SourcePath("data/scenarios/Sample Pharmacy_en_au/scenario.xml");
+        scenario->upToDate = true;
+        EXPECT_TRUE(Engine::SceneManager::LoadScene("Pharmacy"));
+        Step();
+    }
+
+    template <typename T>
+    void Give(T& character, const std::string& id, bool atLoad, const std::string& spawn) {
+        character.npcID = id;
+        character.spawnOnLoad = atLoad;
+        character.spawnPoint = spawn;
+        character.directory = scenario->directory;
+        character.xPath = "/scenario/NPCs/NPC[@id='" + id + "']";
+    }
+
+    InteractiveNPC* SpawnBody(const std::string& id, const std::string& avatar, bool atLoad,
+                              const std::string& spawn) {
+        const SpawnManager* spawner = Velmora::Globals::spawnManager.Get();
+        GameObject* body = SpawnManager::GetSpawnPoint(spawn)->Spawn(spawner->GetNPC(avatar), false);
+        auto* character = body->AddComponent<InteractiveNPC>();
+        Give(*character, id, atLoad, spawn);
+        character->avatar = avatar;
+        character->RerunSetup();
+        return character;
+    }
+};
+
+TEST_F(SampleScenarioCharactersTest, EveryCharacterIsReadyAndInItsPlace) {
+    InteractiveNPC* customer = SpawnBody("customer", "WomanCasual", true, "Counter");
+    InteractiveNPC* carer = SpawnBody("carer", "ManCasual", false, "Waiting Area");
+
+    auto* phone = GameObject::Find("Telephone")->GetComponent<Velmora::InteractivePhone>();
+    auto* doctor = phone->npcHolder->AddComponent<Conversationalist>();
+    doctor->disembodied = true;
+    Give(*doctor, "doctor", true, "telephone");
+    Velmora::InteractivePhone::AddNPC(doctor);
+    WaitForReading();
+
+    for (const Conversationalist* character :
+         {static_cast<Conversationalist*>(customer), static_cast<Conversationalist*>(carer), doctor}) {
+        SCOPED_TRACE(character->npcID);
+        EXPECT_EQ(character->readyState, Conversationalist::ReadyState::Ready);
+        EXPECT_EQ(Conversationalist::Find(character->npcID), character);
+    }
+    EXPECT_EQ(customer->objectName, "Jess Arden");
+    EXPECT_EQ(customer->transform().position(),
+              GameObject::Find("Counter Spawn Point")->transform().position());
+    EXPECT_EQ(customer->head->gameObject().name, "FakeHead");
+    EXPECT_TRUE(customer->gameObject().activeSelf());
+    EXPECT_FALSE(carer->gameObject().activeSelf()); // shown later by a spawn event
+    EXPECT_EQ(doctor->objectName, "Dr Ollen");
+    EXPECT_EQ(phone->npcHolder->name, "Phone Characters");
+
+    // Unloading the scenario leaves the telephone's holder for the next one.
+    const Engine::Ref<GameObject> holder = phone->npcHolder;
+    Conversationalist::UnloadNPCs();
+    SpawnManager::RefreshSpawnPoints();
+    SpawnManager::UnloadSpawnedObjects(true);
+    Step();
+    EXPECT_TRUE(holder);
+    EXPECT_TRUE(Conversationalist::allConversationalists.empty());
+    EXPECT_EQ(GameObject::Find("WomanCasual"), nullptr);
+}
+
+} // namespace
