@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticFields.h"
 #include "engine/core/StaticResets.h"
+#include "online/Preference.h"
 
 namespace Velmora {
 
@@ -30,17 +31,17 @@ void AudioSettingsMenu::OnInit() {
 }
 
 void AudioSettingsMenu::LoadPreferences() {
-    ReadPreference(MasterVolumeKey, masterVolume);
-    ReadPreference(SfxVolumeKey, sfxVolume);
-    ReadPreference(MusicVolumeKey, musicVolume);
-    ReadPreference(VoiceVolumeKey, voiceVolume);
+    ReadPreference(Preference::PrefAudioVolume, masterVolume);
+    ReadPreference(Preference::PrefSfxVolume, sfxVolume);
+    ReadPreference(Preference::PrefMusicVolume, musicVolume);
+    ReadPreference(Preference::PrefVoiceVolume, voiceVolume);
 }
 
 void AudioSettingsMenu::Save() {
-    SavePreference(MasterVolumeKey, masterVolume);
-    SavePreference(SfxVolumeKey, sfxVolume);
-    SavePreference(MusicVolumeKey, musicVolume);
-    SavePreference(VoiceVolumeKey, voiceVolume);
+    SavePreference(Preference::PrefAudioVolume, masterVolume);
+    SavePreference(Preference::PrefSfxVolume, sfxVolume);
+    SavePreference(Preference::PrefMusicVolume, musicVolume);
+    SavePreference(Preference::PrefVoiceVolume, voiceVolume);
 }
 
 } // namespace Velmora

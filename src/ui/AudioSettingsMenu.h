@@ -7,11 +7,6 @@ namespace Velmora {
 // The volume factors every player of sound reads when it starts a sound. No limits are applied.
 class AudioSettingsMenu : public SettingsMenu {
 public:
-    static constexpr const char* MasterVolumeKey = "AudioVolume";
-    static constexpr const char* SfxVolumeKey = "SfxVolume";
-    static constexpr const char* MusicVolumeKey = "MusicVolume";
-    static constexpr const char* VoiceVolumeKey = "VoiceVolume";
-
     inline static float sfxVolume = 0.7f;
     inline static float musicVolume = 0.35f;
     inline static float voiceVolume = 0.9f;

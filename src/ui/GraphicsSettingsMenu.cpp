@@ -8,6 +8,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Rounding.h"
 #include "engine/ui/Slider.h"
+#include "online/Preference.h"
 #include "world/ITrafficSpawner.h"
 
 #include <algorithm>
@@ -60,8 +61,8 @@ void GraphicsSettingsMenu::OnInit() {
 }
 
 void GraphicsSettingsMenu::LoadPreferences() {
-    ReadPreference(DisplayAvatarKey, displayAvatar);
-    if (ReadPreference(DisplayFpsKey, displayFps)) SetDisplayFps(displayFps);
+    ReadPreference(Preference::PrefDisplayAvatar, displayAvatar);
+    if (ReadPreference(Preference::PrefDisplayFps, displayFps)) SetDisplayFps(displayFps);
     if (std::int32_t stored = shaderQuality; ReadDeviceSetting(ShaderLodKey, stored))
         SetShaderQuality(stored);
     std::int32_t npcs = DefaultStoredLimit;
@@ -74,8 +75,8 @@ void GraphicsSettingsMenu::LoadPreferences() {
 }
 
 void GraphicsSettingsMenu::Save() {
-    SavePreference(DisplayAvatarKey, displayAvatar);
-    SavePreference(DisplayFpsKey, displayFps);
+    SavePreference(Preference::PrefDisplayAvatar, displayAvatar);
+    SavePreference(Preference::PrefDisplayFps, displayFps);
     SaveDeviceSetting(ShaderLodKey, shaderQuality);
     SaveDeviceSetting(MaxNpcsKey, maxNonCriticalNPCs);
     SaveDeviceSetting(MaxCarsKey, maxNonCriticalCars);

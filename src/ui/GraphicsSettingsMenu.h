@@ -18,8 +18,7 @@ namespace Velmora {
 // one of the supported resolutions).
 class GraphicsSettingsMenu : public SettingsMenu {
 public:
-    static constexpr const char* DisplayAvatarKey = "displayAvatar";
-    static constexpr const char* DisplayFpsKey = "displayFps";
+    // Device-only keys; the display flags are per-user preferences.
     static constexpr const char* ShaderLodKey = "shaderLOD";
     static constexpr const char* MaxNpcsKey = "maxNPCs";
     static constexpr const char* MaxCarsKey = "maxCars";

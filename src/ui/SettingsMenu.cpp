@@ -84,24 +84,25 @@ bool SettingsMenu::ReadPreference(std::string_view key, float& number) {
     return ReadNumber(key, number, &InvariantNumber::ParseFloat);
 }
 
-void SettingsMenu::SavePreferenceText(const std::string& key, const std::string& value) {
+void SettingsMenu::SavePreferenceText(std::string_view key, const std::string& value) {
     SessionManager* session = Globals::sessionManager.Get();
     if (!session) {
-        Log::Warning("SettingsMenu::SavePreference::No session manager; " + key + " is not stored.");
+        Log::Warning("SettingsMenu::SavePreference::No session manager; " + std::string(key) +
+                     " is not stored.");
         return;
     }
-    session->SavePreference(key, value);
+    session->SavePreference(std::string(key), value);
 }
 
-void SettingsMenu::SavePreference(const std::string& key, bool flag) {
+void SettingsMenu::SavePreference(std::string_view key, bool flag) {
     SavePreferenceText(key, flag ? "1" : "0");
 }
 
-void SettingsMenu::SavePreference(const std::string& key, std::int32_t number) {
+void SettingsMenu::SavePreference(std::string_view key, std::int32_t number) {
     SavePreferenceText(key, InvariantNumber::Format(number));
 }
 
-void SettingsMenu::SavePreference(const std::string& key, float number) {
+void SettingsMenu::SavePreference(std::string_view key, float number) {
     SavePreferenceText(key, InvariantNumber::Format(number));
 }
 

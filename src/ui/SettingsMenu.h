@@ -34,12 +34,12 @@ public:
     static bool ReadPreference(std::string_view key, std::int32_t& number);
     static bool ReadPreference(std::string_view key, float& number);
     // Without a session manager nothing is stored (logged).
-    static void SavePreferenceText(const std::string& key, const std::string& value);
+    static void SavePreferenceText(std::string_view key, const std::string& value);
     // A literal would otherwise be taken as a flag.
-    static void SavePreference(const std::string& key, const char* value) = delete;
-    static void SavePreference(const std::string& key, bool flag);
-    static void SavePreference(const std::string& key, std::int32_t number);
-    static void SavePreference(const std::string& key, float number);
+    static void SavePreference(std::string_view key, const char* value) = delete;
+    static void SavePreference(std::string_view key, bool flag);
+    static void SavePreference(std::string_view key, std::int32_t number);
+    static void SavePreference(std::string_view key, float number);
 
     // Device-only values: read only when the key exists; a value stored with another type leaves
     // the target as it is.
