@@ -7,6 +7,7 @@
 #include "online/VelmoraWebserverManager.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
+#include "ui/ChatHUD.h"
 #include "ui/Fader.h"
 #include "ui/MainMenu.h"
 #include "ui/Menu.h"
@@ -52,13 +53,10 @@ TEST_F(GameSystemTest, TheRegistryFillsFromTheTemplateAndLogsWhatItLacks) {
     EXPECT_TRUE(Globals::objectText);
     EXPECT_TRUE(Globals::fader);
     EXPECT_TRUE(SimMainMenuSingleton::instance);
-    // The template ships no context menu, chat overlay or sound round robin yet: reported, start-up goes on.
-    EXPECT_TRUE(logs.Contains("Globals::Awake::Couldn't find the context menu.", Engine::LogLevel::Error));
-    EXPECT_TRUE(
-        logs.Contains("Globals::Awake::Couldn't find ChatHUD object in the scene.", Engine::LogLevel::Info));
-    EXPECT_TRUE(logs.Contains(
-        "Globals::Awake::Couldn't find AudioSourceRoundRobin. Will struggle with sound effects.",
-        Engine::LogLevel::Info));
+    EXPECT_TRUE(Globals::contextMenu);
+    EXPECT_TRUE(Globals::chat);
+    EXPECT_TRUE(Globals::audioSourceRoundRobin);
+    EXPECT_FALSE(logs.Contains("Globals::Awake::Couldn't find the context menu.", Engine::LogLevel::Error));
     EXPECT_FALSE(
         logs.Contains("Globals::Awake::Couldn't find Main Menu game object. Is it called 'Main Menu'?"));
 }

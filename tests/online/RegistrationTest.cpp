@@ -31,20 +31,25 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
+    // A control on the menu's screen.
+    static Engine::Transform* Control(Menu& menu, const std::string& name) {
+        return menu.canvasUI ? menu.canvasUI->transform().Find("Panel/" + name) : nullptr;
+    }
+
     static void Type(Menu& menu, const std::string& field, const std::string& text) {
-        auto* object = menu.gameObject().transform().Find("Canvas/Panel/" + field);
+        auto* object = Control(menu, field);
         ASSERT_NE(object, nullptr) << field;
         object->gameObject().template GetComponent<Engine::InputField>()->SetText(text);
     }
 
     static void Press(Menu& menu, const std::string& button) {
-        auto* object = menu.gameObject().transform().Find("Canvas/Panel/" + button);
+        auto* object = Control(menu, button);
         ASSERT_NE(object, nullptr) << button;
         object->gameObject().template GetComponent<Engine::Button>()->onClick.Invoke();
     }
 
     static std::string Feedback(Menu& menu) {
-        auto* object = menu.gameObject().transform().Find("Canvas/Panel/Feedback");
+        auto* object = Control(menu, "Feedback");
         return object ? object->gameObject().template GetComponent<Engine::Text>()->text
                       : "<no feedback label>";
     }
