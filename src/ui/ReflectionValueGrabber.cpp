@@ -70,6 +70,8 @@ void ReflectionValueGrabber::FindScript() {
                    sourceTransform->gameObject().name);
 }
 
+// Registered fields (the type's, then each base's) come before the published statics, so a field
+// hides a static of the same name.
 std::optional<BoundMember> ReflectionValueGrabber::FindMember(const Engine::TypeDescriptor& type) const {
     for (const Engine::TypeDescriptor* t = &type; t; t = t->base())
         for (const auto& field : t->fields)
