@@ -2,6 +2,7 @@
 
 #include "core/script/Script.h"
 #include "core/script/ScriptDriver.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -63,10 +64,11 @@ int main(int argc, char** argv) {
     }
 
     constexpr float frameTime = 1.f / 60.f;
-    for (int frame = 0; frame < options.frames; ++frame)
+    int frames = 0;
+    for (; frames < options.frames && !Engine::Application::isQuitting(); ++frames)
         world.Step(frameTime);
-    Engine::Log::Info("Velmora: ran " + std::to_string(options.frames) + " frames of scene '" +
-                      options.scene + "' headless; exiting.");
+    Engine::Log::Info("Velmora: ran " + std::to_string(frames) + " frames of scene '" + options.scene +
+                      "' headless; exiting.");
     ReportOpenMenu();
     Engine::Log::Info("Velmora: there is no window yet; drive the menus with --script FILE "
                       "(docs/script-driver.md).");

@@ -2,6 +2,7 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/StaticResets.h"
@@ -116,8 +117,10 @@ void SignInChain::ShowEula(const std::string& latest, const std::string& content
     });
     if (Engine::Button* quit = menu->QuitButton()) {
         quit->onClick.RemoveAllListeners();
-        quit->onClick.AddListener(
-            [] { Log::Info("SignInChain::The user agreement was refused; quitting."); });
+        quit->onClick.AddListener([] {
+            Log::Info("SignInChain::The user agreement was refused; quitting.");
+            Engine::Application::Quit();
+        });
     }
 }
 

@@ -47,6 +47,14 @@ std::string Click(const std::string& path) {
     return "click " + std::string(Menus) + path + "\n";
 }
 
+// A first-time learner's setup: region first, then controls and profile, then no tutorial.
+const std::string FirstTimeSetup =
+    "wait-menu Velmora.RegionSettingsMenu timeout=60\n" + Click("Region Settings Canvas/Panel/Save") +
+    "wait-menu Velmora.ControlSettingsMenu\n" + Click("Control Settings Canvas/Panel/Save") +
+    "wait-menu Velmora.PlayerProfileSettingsMenu\n" + Click("Player Profile Settings Canvas/Panel/Save") +
+    "wait-menu Velmora.ConfirmDialogBox\n" + Click("Confirm Box/Canvas/Panel/Cancel") +
+    "wait-menu Calyra.MainMenu\n";
+
 TEST_F(SignInJourneyProgramTest, ANewLearnerRegistersConfirmsSignsInAndIsRememberedAfterwards) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     ASSERT_EQ(TestRoute("publish_agreement", {{"version", "v1"}, {"content", "Be kind."}})->status, 200);
@@ -60,19 +68,20 @@ TEST_F(SignInJourneyProgramTest, ANewLearnerRegistersConfirmsSignsInAndIsRemembe
                   Type(form + "Repeat Password", "secret12") + Click(form + "Register") +
                   "wait-menu Velmora.EulaMenu timeout=60\n" +
                   "expect-text \"Game System/Main Menu/Eula Canvas/Panel/Agreement\" Be kind.\n" +
-                  Click("Eula Canvas/Panel/Accept") + "wait-menu Velmora.EmailConfirmationMenu timeout=10\nwait 1\n"),
+                  Click("Eula Canvas/Panel/Accept") +
+                  "wait-menu Velmora.EmailConfirmationMenu timeout=10\nwait 1\n"),
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, Not(HasSubstr("secret12")));
 
     // The address is confirmed from the mail; a registration leaves no sign-in token, so the next
-    // start opens the login menu with the name filled in, and the password sign-in with "remember me" goes
-    // straight on.
+    // start opens the login menu with the name filled in, and the password sign-in with "remember me" goes on
+    // to the first-time setup.
     ASSERT_EQ(TestRoute("confirm_email", {{"email", "ada@example.org"}})->status, 200);
     const std::string login = "Login Canvas/Panel/";
     EXPECT_EQ(Run(std::string("wait-menu Velmora.WebLoginMenu timeout=10\nexpect-text \"") + Menus + login +
                   "Username\" ada\n" + Type(login + "Password", "secret12") + Click(login + "Remember Me") +
-                  Click(login + "Login") + "wait-menu Calyra.MainMenu timeout=60\n"),
+                  Click(login + "Login") + FirstTimeSetup),
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, Not(HasSubstr("secret12")));
@@ -80,13 +89,21 @@ TEST_F(SignInJourneyProgramTest, ANewLearnerRegistersConfirmsSignsInAndIsRemembe
     ASSERT_FALSE(token.empty());
     EXPECT_THAT(velmora.output, Not(HasSubstr(token)));
 
-    // The next start signs in with the remembered token and the agreement is not shown again.
+    // The next start signs in with the remembered token; neither the agreement nor the setup is shown again.
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n"), 0) << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("Persistent login success. Running post authentication startup"));
 
     // A newer agreement, differing only in case, is shown again.
     ASSERT_EQ(TestRoute("publish_agreement", {{"version", "V1"}, {"content", "Be kinder."}})->status, 200);
-    EXPECT_EQ(Run("wait-menu Velmora.EulaMenu timeout=30\n"), 0) << velmora.output;
+    // Refusing it quits the program, so a script still waiting fails.
+    EXPECT_EQ(Run("wait-menu Velmora.EulaMenu timeout=30\n" + Click("Eula Canvas/Panel/Quit") +
+                  "wait-menu Calyra.MainMenu\n"),
+              1)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Application::Quit::The application is quitting."));
+    EXPECT_THAT(velmora.output,
+                HasSubstr("script.txt:3: step 'wait-menu Calyra.MainMenu' failed: the program "
+                          "quit while waiting for the menu Calyra.MainMenu to open"));
 }
 
 TEST_F(SignInJourneyProgramTest, ARejectedTokenOpensTheLoginMenuAndKeepsTheToken) {

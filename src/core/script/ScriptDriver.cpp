@@ -1,5 +1,7 @@
 #include "core/script/ScriptDriver.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/text/InvariantNumber.h"
 
@@ -53,6 +55,10 @@ bool ScriptDriver::Run(Engine::World& world) {
     while (Advance() == State::Running) {
         world.Step(frameTime);
         FramePassed(frameTime);
+        // A quit ends the program: the step still waiting can never be done.
+        if (Engine::Application::isQuitting() && Advance() == State::Running)
+            Fail(script.lines[next],
+                 "the program quit while waiting for " + script.lines[next].step->WaitingFor());
     }
     if (current == State::Passed)
         Engine::Log::Info(Summary());
