@@ -3,7 +3,10 @@
 #include "engine/io/ZipBuilder.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/net/WebRequest.h"
+#include "online/GetScenarioRequest.h"
 #include "online/OnlineTest.h"
+#include "scenario/CatalogueFixture.h"
+#include "scenario/ScenarioFolders.h"
 #include "ui/ProgressBarHUD.h"
 
 #include <filesystem>
@@ -222,6 +225,35 @@ TEST_F(DoUnzipTest, AHostileOrBrokenPackageWritesNothingAndIsKept) {
     EXPECT_FALSE(DownloadHelper::DoUnzip(package, scenarios));
     EXPECT_EQ(ReadText(package), "not a zip archive at all");
     EXPECT_TRUE(UnpackFailureLogged());
+}
+
+// The service's own package, fetched and unpacked as the scenario loader does it.
+class PackageDownloadTest : public Testing::CatalogueFixture<Testing::OnlineTest> {};
+
+TEST_F(PackageDownloadTest, AServicePackageIsStoredUnpackedIntoItsFolderAndDeleted) {
+    fs::create_directories(CatalogueFolder());
+    ASSERT_TRUE(Engine::Zip::CreateFromDirectory(SourcePath("data/scenarios") / "Sample Pharmacy_en_au",
+                                                 CatalogueFolder() / "Sample Pharmacy_en_au.zip", true));
+    const Engine::Coroutine manifest = catalogue->StartCoroutine(
+        catalogue->DownloadManifest([this] { catalogue->LoadScenarioManifest(); }, true));
+    RunUntil([&] { return !manifest.IsRunning(); });
+    ASSERT_EQ(ScenarioManager::allScenarios.size(), 1u);
+    const ScenarioManifestItem entry = ScenarioManager::allScenarios[0];
+    SignIn("learner", false);
+
+    auto request = std::make_shared<GetScenarioRequest>(ApiUrl(), entry.latest_simv_id, "7");
+    WebserverManager::RunWebRequest(request);
+    const fs::path package = ScenarioFolders::scenarioFolder / (entry.fileName() + ".zip");
+    bool fresh = false;
+    auto download = webserver->StartCoroutine(DownloadHelper::DownloadFileViaSessionedRequest(
+        request, package, [&](bool isFresh) { fresh = isFresh; }));
+    RunUntil([&] { return !download.IsRunning(); });
+    ASSERT_TRUE(fresh);
+
+    EXPECT_TRUE(DownloadHelper::DoUnzip(package, ScenarioFolders::scenarioFolder));
+    EXPECT_EQ(ReadText(ScenarioFolders::scenarioFolder / entry.fileName() / "scenario.xml"),
+              ReadText(SourcePath("data/scenarios") / "Sample Pharmacy_en_au" / "scenario.xml"));
+    EXPECT_FALSE(fs::exists(package));
 }
 
 class WaitForRequestTest : public Testing::OnlineTest {
