@@ -6,6 +6,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "online/Preference.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/BoxWidgets.h"
 #include "ui/MainMenu.h"
@@ -101,15 +102,15 @@ void PlayerProfileSettingsMenu::Start() {
 }
 
 void PlayerProfileSettingsMenu::LoadPreferences() {
-    if (auto stored = ReadPreferenceText("playerName")) playerName = *stored;
-    ReadPreference("playerDefaultRole", playerDefaultRole);
-    ReadPreference("playerAvatar", playerAvatar);
+    if (auto stored = ReadPreferenceText(Preference::PrefPlayerName)) playerName = *stored;
+    ReadPreference(Preference::PrefPlayerDefaultRole, playerDefaultRole);
+    ReadPreference(Preference::PrefPlayerAvatar, playerAvatar);
 }
 
 void PlayerProfileSettingsMenu::Save() {
-    SavePreferenceText("playerName", playerName);
-    SavePreference("playerDefaultRole", playerDefaultRole);
-    SavePreference("playerAvatar", playerAvatar);
+    SavePreferenceText(Preference::PrefPlayerName, playerName);
+    SavePreference(Preference::PrefPlayerDefaultRole, playerDefaultRole);
+    SavePreference(Preference::PrefPlayerAvatar, playerAvatar);
 }
 
 void PlayerProfileSettingsMenu::SetPlayerName(std::string newName) {

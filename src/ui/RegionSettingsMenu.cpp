@@ -8,6 +8,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "online/Preference.h"
 #include "scenario/Scenario.h"
 #include "ui/BoxWidgets.h"
 #include "ui/ControlSettingsMenu.h"
@@ -90,15 +91,16 @@ void RegionSettingsMenu::open(bool playSound) {
 }
 
 void RegionSettingsMenu::LoadPreferences() {
-    if (auto stored = ReadPreferenceText("region")) region = *stored;
-    if (ReadPreference("language", language)) ReportChosenValue(Engine::InvariantNumber::Format(language));
-    if (auto stored = ReadPreferenceText("autoTranslate")) autoTranslate = *stored == "True";
+    if (auto stored = ReadPreferenceText(Preference::PrefRegion)) region = *stored;
+    if (ReadPreference(Preference::PrefLanguage, language))
+        ReportChosenValue(Engine::InvariantNumber::Format(language));
+    if (auto stored = ReadPreferenceText(Preference::PrefAutoTranslate)) autoTranslate = *stored == "True";
 }
 
 void RegionSettingsMenu::Save() {
-    SavePreferenceText("region", region);
-    SavePreference("language", language);
-    SavePreferenceText("autoTranslate", autoTranslate ? "True" : "False");
+    SavePreferenceText(Preference::PrefRegion, region);
+    SavePreference(Preference::PrefLanguage, language);
+    SavePreferenceText(Preference::PrefAutoTranslate, autoTranslate ? "True" : "False");
 }
 
 void RegionSettingsMenu::ReportChosenValue(std::string chosen) {
@@ -155,7 +157,7 @@ bool RegionSettingsMenu::RequiresTranslation() {
 
 void RegionSettingsMenu::FirstTimeUser() {
     // Setup counts as done even if the user leaves it half way.
-    SavePreferenceText("FirstTimeSetupCompleted", "1");
+    SavePreferenceText(Preference::PrefFirstTimeSetupCompleted, "1");
     RegionSettingsMenu* menu = instance.Get();
     if (!menu) {
         Engine::Log::Error(std::string(Where) +
