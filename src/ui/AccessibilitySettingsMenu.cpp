@@ -10,7 +10,7 @@
 #include "online/SessionManager.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 namespace Velmora {
 
@@ -73,8 +73,8 @@ void AccessibilitySettingsMenu::LoadPreferences() {
 
 void AccessibilitySettingsMenu::Save() {
     SaveDeviceSetting(FontSizeKey, baseFontSize);
-    SavePreference(std::string(Preference::PrefReadSpeed), readSpeed);
-    SavePreference(std::string(Preference::PrefTutorialMode), tutorialMode);
+    SavePreference(Preference::PrefReadSpeed, readSpeed);
+    SavePreference(Preference::PrefTutorialMode, tutorialMode);
 }
 
 void AccessibilitySettingsMenu::SetReadSpeed(float f) {
@@ -102,12 +102,12 @@ void AccessibilitySettingsMenu::SetPG13Mode(bool b) {
 
 void AccessibilitySettingsMenu::TutorialOn() {
     tutorialMode = 1;
-    SavePreferenceText(std::string(Preference::PrefTutorialMode), "1");
+    SavePreferenceText(Preference::PrefTutorialMode, "1");
 }
 
 void AccessibilitySettingsMenu::TutorialOff() {
     tutorialMode = 0;
-    SavePreferenceText(std::string(Preference::PrefTutorialMode), "0");
+    SavePreferenceText(Preference::PrefTutorialMode, "0");
 }
 
 void AccessibilitySettingsMenu::CheckTutorialMode() {

@@ -9,8 +9,7 @@
 #include "engine/ui/Button.h"
 #include "online/Preference.h"
 #include "ui/AccessibilitySettingsMenu.h"
-
-#include <string>
+#include "ui/PlayerProfileSettingsMenu.h"
 
 namespace Velmora {
 
@@ -73,11 +72,11 @@ void ControlSettingsMenu::LoadPreferences() {
 }
 
 void ControlSettingsMenu::Save() {
-    SavePreference(std::string(Preference::PrefInvertMouseY), invertMouseY);
-    SavePreference(std::string(Preference::PrefInvertMouseX), invertMouseX);
-    SavePreference(std::string(Preference::PrefMouseSensitivity), mouseSensitivity);
-    SavePreference(std::string(Preference::PrefHeadBob), headBob);
-    SavePreference(std::string(Preference::PrefGamerControls), gamerControls);
+    SavePreference(Preference::PrefInvertMouseY, invertMouseY);
+    SavePreference(Preference::PrefInvertMouseX, invertMouseX);
+    SavePreference(Preference::PrefMouseSensitivity, mouseSensitivity);
+    SavePreference(Preference::PrefHeadBob, headBob);
+    SavePreference(Preference::PrefGamerControls, gamerControls);
 }
 
 void ControlSettingsMenu::ChooseBasic() {
@@ -110,7 +109,9 @@ void ControlSettingsMenu::SetHeadBob(bool flag) {
 void ControlSettingsMenu::FirstTimeUser() {
     ControlSettingsMenu* menu = instance.Get();
     if (!menu) {
-        Engine::Log::Error("ControlSettingsMenu::FirstTimeUser::There is no control settings menu.");
+        Engine::Log::Error("ControlSettingsMenu::FirstTimeUser::There is no control settings menu; going on "
+                           "to the profile step.");
+        PlayerProfileSettingsMenu::FirstTimeUser();
         return;
     }
     // Opened directly, not from another menu: going back from this step must not reopen a menu
@@ -134,8 +135,9 @@ void ControlSettingsMenu::ContinueToProfileStep() {
             if (ControlSettingsMenu* pressed = self.Get()) pressed->openLastMenu();
         });
     }
-    // The profile step opens after this close once its menu is part of the program.
+    // Closed before the profile menu opens, so that the profile menu stays the current one.
     close(true, false);
+    PlayerProfileSettingsMenu::FirstTimeUser();
 }
 
 } // namespace Velmora

@@ -48,9 +48,9 @@ void VirtualRealitySettingsMenu::LoadPreferences() {
 
 void VirtualRealitySettingsMenu::Save() {
     if (oculusVR) ControlSettingsMenu::headBob = false;
-    SavePreference(std::string(Preference::PrefOculusVr), oculusVR);
-    SavePreference(std::string(Preference::PrefUseLeap), leap);
-    SavePreference(std::string(Preference::PrefUseLeapDesk), leapDesk);
+    SavePreference(Preference::PrefOculusVr, oculusVR);
+    SavePreference(Preference::PrefUseLeap, leap);
+    SavePreference(Preference::PrefUseLeapDesk, leapDesk);
 }
 
 } // namespace Velmora

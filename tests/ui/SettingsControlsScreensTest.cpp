@@ -8,6 +8,7 @@
 #include "ui/AccessibilitySettingsMenu.h"
 #include "ui/BasicControlSchemeMenu.h"
 #include "ui/ControlSettingsMenu.h"
+#include "ui/PlayerProfileSettingsMenu.h"
 #include "ui/SettingsTest.h"
 #include "ui/VirtualRealitySettingsMenu.h"
 
@@ -35,6 +36,7 @@ constexpr const char* MainMenuWithSettings = R"(<templates><template name="Setti
     <instance template="Accessibility Settings Menu" merge="true"/>
     <instance template="Control Settings Menu" merge="true"/>
     <instance template="Virtual Reality Settings Menu" merge="true"/>
+    <instance template="Player Profile Settings Menu" merge="true"/>
   </object>
 </template></templates>)";
 
@@ -156,9 +158,15 @@ TEST_F(SettingsControlsScreensTest, TheFirstTimeControlStepGoesOnOnceAndLaterGoe
     EXPECT_EQ(earlierHandlerRuns, 0);
     EXPECT_FALSE(controls->isOpen);
     EXPECT_EQ(KeyValueStore::GetString("gamerControls"), "1") << "closing saved the settings";
+    auto* profile = menus->GetComponent<PlayerProfileSettingsMenu>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->isOpen) << "the profile step follows";
+    EXPECT_EQ(Menu::currentlyOpen.Get(), profile);
     RunUntil([&] { return !controls->canvasUI->activeSelf(); });
     Step(5);
     EXPECT_FALSE(hub->isOpen) << "the step does not go back to a menu of an earlier visit";
+    EXPECT_EQ(Menu::currentlyOpen.Get(), profile);
+    profile->close(false, true);
 
     // From now on saving goes back to the menu that opened the control settings.
     hub->open(true);
