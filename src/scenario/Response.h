@@ -1,16 +1,81 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "scenario/Expression.h"
+#include "scenario/ImageResponse.h"
+#include "scenario/Score.h"
+#include "scenario/SpawnEvent.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmora {
 
-// One scripted reaction of a scenario to an event.
-class Response {
-public:
-    virtual ~Response() = default;
+namespace Helpers {
+class XmlHelper;
+}
+class Conversationalist;
 
-    // `context` is the triggering event as words, such as "sink use" for the player using the sink.
-    virtual void Fire(const std::string& context) = 0;
+// One scripted reaction of the running scenario, on the object of the character that owns it or,
+// without an owner, on the managers object. Every firing makes characters speak and walk, shows
+// the picture and closes the dialogue; only the first completed firing spawns, scores, changes
+// moods and vital signs and ends the scenario.
+class Response : public Engine::Behaviour {
+public:
+    // Every response of the running scenario, in the order they were read or created.
+    inline static std::vector<Engine::Ref<Response>> allResponses;
+
+    // A firing has completed; gates the first-time effects.
+    bool used = false;
+    std::unique_ptr<Expression> dependency;
+    std::string id = "IDX";
+    std::shared_ptr<ImageResponse> imageResponse;
+    // A catalogue id of 1 or more ends this scenario and offers that one next.
+    std::int32_t loadScenarioID = 0;
+    std::vector<std::string> eventCodes;
+    std::string music;
+    std::shared_ptr<Score> score;
+    float fadeOutTime = 0;
+    float fadeOutDelay = 0;
+    std::vector<SpawnEvent> spawns;
+
+    // Adds a response per node to the object of `npc` (the managers object without one), each read
+    // with `npc_id` as its owner's id; nodes with nowhere to go are logged and skipped.
+    static std::vector<Response*>
+    LoadFromXml(Conversationalist* npc, const std::vector<pugi::xml_node>& nodes, const std::string& npc_id);
+    // Reads one <response> element into this response and lists it in `allResponses`.
+    void LoadFromXml(Conversationalist* npc, pugi::xml_node node, const std::string& npc_id);
+    // A new <response> element at the top level of `xmlOut`, for the caller to move into place.
+    pugi::xml_node ToXml(Helpers::XmlHelper& xmlOut) const;
+
+    // `context` is what the learner did, in words; it is recorded with the score. A firing started
+    // from inside this response's own firing (an event it reports selecting it again) is ignored.
+    virtual void Fire(const std::string& context);
+    // The last step of every completed firing: shows the picture.
+    virtual void FireSpecific();
+    // The last step of reading.
+    virtual void LoadSpecific(pugi::xml_node node);
+    // Renames a character id in every part that names it exactly.
+    virtual void ChangeNpcID(const std::string& oldNpcID, const std::string& newNpcID);
+
+    // Fades to black after `fadeOutDelay` and back after `fadeOutTime`, reading both as it runs;
+    // the arguments are not used.
+    Engine::Routine FadeInThenOut(float time, float delay);
+
+    static bool HasEventCode(const std::vector<std::string>& codes, const std::string& code);
+
+private:
+    void RunFirstTimeEffects(const std::string& context);
+    void AppendKeptParts(pugi::xml_node element, const char* name) const;
+
+    bool firing = false;
+    // Parts this build does not interpret yet, kept so that writing the response loses none of them.
+    pugi::xml_document keptParts;
 };
 
 } // namespace Velmora

@@ -1,0 +1,152 @@
+#include "scenario/ImageResponse.h"
+
+#include "core/Globals.h"
+#include "core/XmlHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/SafePath.h"
+#include "engine/text/InvariantNumber.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioManager.h"
+#include "ui/ImageMenu.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace Velmora {
+
+namespace {
+constexpr std::array<std::string_view, 5> LicenseNames{"Owner", "CC_0", "CC_BY", "CC_BY_SA", "CC_BY_ND"};
+
+ImageResponse::License ParseLicense(const std::string& text) {
+    for (std::size_t i = 0; i < LicenseNames.size(); ++i)
+        if (text == LicenseNames[i]) return static_cast<ImageResponse::License>(i);
+    if (const auto number = Engine::InvariantNumber::ParseInt32(text))
+        return static_cast<ImageResponse::License>(*number);
+    return ImageResponse::License::Owner;
+}
+
+bool IsPictureFile(std::string_view name) {
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+} // namespace
+
+std::string ImageResponse::LicenseName(License license) {
+    const auto index = static_cast<std::size_t>(license);
+    if (index < LicenseNames.size()) return std::string(LicenseNames[index]);
+    return Engine::InvariantNumber::Format(static_cast<std::int32_t>(license));
+}
+
+void ImageResponse::LoadFromXml(pugi::xml_node n) {
+    using Helpers::XmlHelper;
+    if (n) {
+        const std::string text = XmlHelper::CheckAndSetString(n, ".", true);
+        imageName = text.empty() ? XmlHelper::CheckAndSetString(n, "@imageName", true) : text;
+        delay = XmlHelper::CheckAndSetFloat(n, "@delay", true);
+        licenseType = ParseLicense(XmlHelper::CheckAndSetString(n, "@licenseType", true));
+        authorName = XmlHelper::CheckAndSetString(n, "@authorName", true);
+        originalURL = XmlHelper::CheckAndSetString(n, "@originalURL", true);
+        derivativeNotes = XmlHelper::CheckAndSetString(n, "@derivativeNotes", true);
+    }
+    if (!imageName.empty()) LoadImage(imageName);
+}
+
+void ImageResponse::LoadImage(const std::string& filename) {
+    if (!IsPictureFile(filename)) {
+        if (!filename.starts_with("prescription"))
+            Engine::Log::Error(
+                "ImageResponse::LoadImage::Attempting to load an image file that is in the wrong "
+                "format. Only JPG and PNG supported. [" +
+                filename + "]");
+        return;
+    }
+    image.reset();
+    const Scenario* scenario = Globals::scenario.Get();
+    const auto path = scenario && !scenario->fullDirectory.empty()
+                          ? Engine::SafePath::Join(scenario->fullDirectory, "Images", filename)
+                          : std::nullopt;
+    if (!path) {
+        Engine::Log::Error(
+            "ImageResponse::LoadImage::Refused a picture outside the scenario's Images folder: [" + filename +
+            "]");
+        return;
+    }
+    const auto bytes = ReadBytes(*path);
+    if (!bytes) {
+        Engine::Log::Error("ImageResponse::LoadImage::Could not read " + path->string());
+        return;
+    }
+    std::string error;
+    image = Picture::Decode(*bytes, error);
+    if (!image)
+        Engine::Log::Error("ImageResponse::LoadImage::Could not decode " + path->string() + ": " + error);
+}
+
+pugi::xml_node ImageResponse::ToXml(Helpers::XmlHelper& xmlOut) const {
+    pugi::xml_node element = xmlOut.CreateSimpleNode("image", "");
+    if (imageName.empty()) return element;
+    xmlOut.AddAttribute(element, "imageName", imageName);
+    xmlOut.AddAttribute(element, "delay", Engine::InvariantNumber::Format(delay));
+    xmlOut.AddAttribute(element, "licenseType", LicenseName(licenseType));
+    xmlOut.AddAttribute(element, "authorName", authorName);
+    xmlOut.AddAttribute(element, "originalURL", originalURL);
+    xmlOut.AddAttribute(element, "derivativeNotes", derivativeNotes);
+    return element;
+}
+
+ImageMenu* ImageResponse::PrepareViewer() const {
+    if (imageName.empty() || !image) return nullptr;
+    Engine::GameObject* menus = Globals::MenuObject.Get();
+    ImageMenu* menu = menus ? menus->GetComponentInChildren<ImageMenu>(true) : nullptr;
+    if (!menu) {
+        Engine::Log::Error("ImageResponse::Fire::No picture viewer on the main menu object.");
+        return nullptr;
+    }
+    const std::string name = SpriteName();
+    Engine::SpriteRegistry::Register(
+        Engine::Sprite{name, {static_cast<float>(image->width), static_cast<float>(image->height)}});
+    menu->image = name;
+    return menu;
+}
+
+void ImageResponse::Fire() {
+    ImageMenu* menu = PrepareViewer();
+    if (!menu) return;
+    ScenarioManager* runner = Globals::scenarioManager.Get();
+    if (!runner) {
+        Engine::Log::Error("ImageResponse::Fire::No scenario manager to open the picture viewer on.");
+        return;
+    }
+    runner->StartCoroutine(OpenImageDelayed(menu));
+}
+
+void ImageResponse::FireImmediately() {
+    if (ImageMenu* menu = PrepareViewer()) OpenViewer(*menu);
+}
+
+Engine::Routine ImageResponse::OpenImageDelayed(Engine::Ref<ImageMenu> menu) {
+    // Read before the wait: the record may be gone by the time the viewer opens.
+    const float wait = delay;
+    co_await Engine::WaitForSeconds(wait);
+    if (ImageMenu* viewer = menu.Get()) OpenViewer(*viewer);
+}
+
+void ImageResponse::OpenViewer(ImageMenu& menu) {
+    if (Menu* open = Menu::currentlyOpen.Get())
+        open->openSubMenu(&menu);
+    else
+        menu.open(true);
+}
+
+} // namespace Velmora

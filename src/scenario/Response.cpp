@@ -1,0 +1,182 @@
+#include "scenario/Response.h"
+
+#include "core/Globals.h"
+#include "core/XmlHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/Format.h"
+#include "engine/text/InvariantNumber.h"
+#include "scenario/Scenario.h"
+#include "ui/Fader.h"
+#include "world/Conversationalist.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::Response, Engine::Behaviour, "Velmora.Response") {
+    type.Field("used", &Response::used)
+        .Field("id", &Response::id)
+        .Field("loadScenarioID", &Response::loadScenarioID)
+        .Field("music", &Response::music)
+        .Field("fadeOutTime", &Response::fadeOutTime)
+        .Field("fadeOutDelay", &Response::fadeOutDelay);
+}
+
+namespace {
+using Helpers::XmlHelper;
+
+[[maybe_unused]] Engine::StaticReset reset{[] { Response::allResponses.clear(); }};
+
+constexpr const char* EndScenarioCode = "end_scenario";
+constexpr float EndScenarioDelay = 5.f;
+constexpr float FadeSpeed = 8.f;
+// Parts whose readers this build does not have; they are written back as they were read.
+constexpr std::initializer_list<const char*> KeptPartNames{"speech", "mood"};
+
+std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : node.children(name))
+        children.push_back(child);
+    return children;
+}
+
+Engine::GameObject* OwnerObject(Conversationalist* npc) {
+    if (npc) return &npc->gameObject();
+    return Globals::managersObject.Get();
+}
+} // namespace
+
+std::vector<Response*> Response::LoadFromXml(Conversationalist* npc, const std::vector<pugi::xml_node>& nodes,
+                                             const std::string& npc_id) {
+    Engine::Log::Info("Response::LoadFromXml:: Loading " + std::to_string(nodes.size()) + " responses for " +
+                      npc_id);
+    std::vector<Response*> responses;
+    Engine::GameObject* owner = OwnerObject(npc);
+    if (!owner) {
+        Engine::Log::Error("Response::LoadFromXml:: No object to hold the responses of " + npc_id +
+                           ": the managers object is missing.");
+        return responses;
+    }
+    for (pugi::xml_node node : nodes) {
+        Response* response = owner->AddComponent<Response>();
+        response->LoadFromXml(npc, node, npc_id);
+        Engine::Log::Info("Response::LoadFromXml:: " + npc_id + " response " + response->id);
+        responses.push_back(response);
+    }
+    return responses;
+}
+
+void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const std::string& npc_id) {
+    (void)npc;
+    (void)npc_id;
+    id = XmlHelper::CheckAndSetString(node, "@id", false);
+    imageResponse = std::make_shared<ImageResponse>();
+    imageResponse->LoadFromXml(node.child("image"));
+    eventCodes.clear();
+    for (pugi::xml_node code : node.children("event"))
+        eventCodes.push_back(XmlHelper::CheckAndSetString(code, ".", true));
+    music = XmlHelper::CheckAndSetString(node, "music", true);
+    fadeOutTime = XmlHelper::CheckAndSetFloat(node, "fadeOutTime", true);
+    fadeOutDelay = XmlHelper::CheckAndSetFloat(node, "fadeOutDelay", true);
+    loadScenarioID = XmlHelper::CheckAndSetInt(node, "loadScenarioID", true);
+    dependency = std::make_unique<Expression>();
+    dependency->CreateExpression(XmlHelper::CheckAndSetString(node, "dependencies", true));
+    score = std::make_shared<Score>();
+    score->LoadFromXml(node.child("score"));
+    spawns = SpawnEvent::LoadFromXml(ChildrenNamed(node, "spawn"));
+    keptParts.reset();
+    for (const char* name : KeptPartNames)
+        for (pugi::xml_node part : node.children(name))
+            keptParts.append_copy(part);
+    LoadSpecific(node);
+    allResponses.emplace_back(this);
+}
+
+pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
+    pugi::xml_node element = xmlOut.CreateSimpleNode("response", "");
+    xmlOut.AddAttribute(element, "id", id);
+    const auto append = [&element](pugi::xml_node child) { element.append_move(child); };
+    if (dependency) append(dependency->ToXml(xmlOut));
+    append(xmlOut.CreateSimpleNode("loadScenarioID", Engine::InvariantNumber::Format(loadScenarioID)));
+    append(xmlOut.CreateSimpleNode("music", music));
+    append(xmlOut.CreateSimpleNode("fadeOutTime", Engine::Format::Fixed(fadeOutTime, 2)));
+    append(xmlOut.CreateSimpleNode("fadeOutDelay", Engine::Format::Fixed(fadeOutDelay, 2)));
+    if (score) append(score->ToXml(xmlOut));
+    if (imageResponse) append(imageResponse->ToXml(xmlOut));
+    for (const std::string& code : eventCodes)
+        append(xmlOut.CreateSimpleNode("event", code));
+    AppendKeptParts(element, "speech");
+    AppendKeptParts(element, "mood");
+    for (const SpawnEvent& spawn : spawns)
+        append(spawn.ToXml(xmlOut));
+    return element;
+}
+
+void Response::AppendKeptParts(pugi::xml_node element, const char* name) const {
+    for (pugi::xml_node part : keptParts.children(name))
+        element.append_copy(part);
+}
+
+bool Response::HasEventCode(const std::vector<std::string>& codes, const std::string& code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void Response::Fire(const std::string& context) {
+    if (firing) {
+        // An event this firing reported selected this response again: running it now would repeat
+        // the first-time effects, or never end.
+        Engine::Log::Warning("Response::Fire:: Ignored firing response " + id + " (" + context +
+                             ") again from inside its own firing.");
+        return;
+    }
+    firing = true;
+    if (!used)
+        for (SpawnEvent& spawn : spawns)
+            spawn.Spawn();
+    if (fadeOutTime > 0) StartCoroutine(FadeInThenOut(fadeOutTime, fadeOutDelay));
+    if (!used) RunFirstTimeEffects(context);
+    FireSpecific();
+    used = true;
+    firing = false;
+}
+
+void Response::RunFirstTimeEffects(const std::string& context) {
+    Scenario* scenario = Globals::scenario.Get();
+    if (score && !score->rationale.empty() && !context.empty() && scenario)
+        scenario->AddScoreEvent(score, context);
+    if (HasEventCode(eventCodes, EndScenarioCode) || loadScenarioID >= 1) {
+        // On the scenario, so that the end comes even when this response's object goes first.
+        if (scenario)
+            scenario->EndScenario(EndScenarioDelay);
+        else
+            Engine::Log::Error("Response::Fire:: No running scenario to end for response " + id);
+    }
+}
+
+void Response::FireSpecific() {
+    if (imageResponse) imageResponse->Fire();
+}
+
+void Response::LoadSpecific(pugi::xml_node node) {
+    (void)node;
+}
+
+void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNpcID) {
+    for (SpawnEvent& spawn : spawns)
+        if (spawn.npcid == oldNpcID) spawn.npcid = newNpcID;
+}
+
+Engine::Routine Response::FadeInThenOut(float time, float delay) {
+    (void)time;
+    (void)delay;
+    co_await Engine::WaitForSeconds(fadeOutDelay);
+    if (Fader* fader = Globals::fader.Get()) fader->StartFader(true, FadeSpeed, nullptr, "");
+    co_await Engine::WaitForSeconds(fadeOutTime);
+    if (Fader* fader = Globals::fader.Get()) fader->StartFader(false, FadeSpeed, nullptr, "");
+}
+
+} // namespace Velmora

@@ -1,0 +1,3 @@
+#include "scenario/ResponseFixture.h"
+
+ENGINE_REGISTER_TYPE(Testing::JournalCharacter, Velmora::Conversationalist, "Testing.JournalCharacter") {}

@@ -1,0 +1,184 @@
+#include "scenario/Response.h"
+
+#include "core/XmlHelper.h"
+#include "scenario/ResponseFixture.h"
+#include "ui/Fader.h"
+
+#include <sstream>
+
+using Engine::LogLevel;
+using Velmora::Response;
+using Velmora::Scenario;
+
+namespace {
+
+class ResponseTest : public Testing::ResponseFixture {};
+
+std::string Written(const Response& response) {
+    Velmora::Helpers::XmlHelper out;
+    std::ostringstream text;
+    response.ToXml(out).print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+TEST_F(ResponseTest, ReadsEveryPartAndWritesThemBackInItsOwnOrder) {
+    Response& response = Read(R"(<response id="r1">
+        <spawn npcid="nurse"/>
+        <event>end_scenario</event>
+        <mood npcid="nurse" anger="1"/>
+        <speech npcid="nurse"><line>Hello</line></speech>
+        <score modifier="-2">Did not greet</score>
+        <event>close_dialog</event>
+        <fadeOutDelay>0.5</fadeOutDelay>
+        <fadeOutTime>1.25</fadeOutTime>
+        <music>calm</music>
+        <loadScenarioID>3</loadScenarioID>
+        <dependencies>a&amp;b</dependencies>
+    </response>)");
+
+    EXPECT_EQ(response.id, "r1");
+    EXPECT_EQ(response.eventCodes, (std::vector<std::string>{"end_scenario", "close_dialog"}));
+    EXPECT_EQ(response.loadScenarioID, 3);
+    EXPECT_FLOAT_EQ(response.fadeOutTime, 1.25f);
+    EXPECT_EQ(response.score->score, -2);
+    ASSERT_EQ(Response::allResponses.size(), 1u);
+    EXPECT_EQ(Response::allResponses[0].Get(), &response);
+    EXPECT_EQ(&response.gameObject(), &scenario->gameObject()) << "without an owner: the managers object";
+    ASSERT_EQ(scenario->allDependencies.size(), 1u);
+    EXPECT_EQ(&scenario->allDependencies[0], response.dependency.get());
+
+    EXPECT_EQ(Written(response),
+              "<response id=\"r1\"><dependencies>a&amp;b</dependencies><loadScenarioID>3</loadScenarioID>"
+              "<music>calm</music><fadeOutTime>1.25</fadeOutTime><fadeOutDelay>0.50</fadeOutDelay>"
+              "<score modifier=\"-2\">Did not greet</score><image/>"
+              "<event>end_scenario</event><event>close_dialog</event>"
+              "<speech npcid=\"nurse\"><line>Hello</line></speech><mood npcid=\"nurse\" anger=\"1\"/>"
+              "<spawn npcid=\"nurse\"/></response>");
+}
+
+TEST_F(ResponseTest, MissingValuesReadAsTheirDefaultsAndOnlyAMissingIdIsCounted) {
+    Velmora::Helpers::XmlHelper::errorCount = 0;
+    Response& response = Read("<response/>");
+    EXPECT_EQ(Velmora::Helpers::XmlHelper::errorCount, 1);
+    EXPECT_EQ(response.id, "");
+    EXPECT_EQ(response.loadScenarioID, 0);
+    EXPECT_EQ(response.music, "");
+    EXPECT_EQ(response.score->rationale, "");
+    EXPECT_TRUE(response.dependency->isSatisfied()) << "an empty condition always holds";
+    ASSERT_TRUE(response.imageResponse);
+    EXPECT_FLOAT_EQ(response.imageResponse->delay, 1.f);
+    EXPECT_EQ(Written(response), "<response id=\"\"><dependencies/><loadScenarioID>0</loadScenarioID><music/>"
+                                 "<fadeOutTime>0.00</fadeOutTime><fadeOutDelay>0.00</fadeOutDelay>"
+                                 "<score modifier=\"0\"/><image/></response>");
+}
+
+TEST_F(ResponseTest, ACharactersResponsesGoOnItsObject) {
+    Testing::JournalCharacter& nurse = Character("nurse", true, true);
+    Response& response = Read(R"(<response id="greet"/>)", &nurse);
+    EXPECT_EQ(&response.gameObject(), &nurse.gameObject());
+    EXPECT_TRUE(logs.Contains("Response::LoadFromXml:: nurse response greet", LogLevel::Info));
+}
+
+TEST_F(ResponseTest, FirstTimeEffectsRunOnlyOnTheFirstFiring) {
+    Testing::JournalCharacter& nurse = Character("nurse", false, false);
+    Response& response = Read(R"(<response id="r">
+        <spawn npcid="nurse"/><score modifier="2">Washed hands</score></response>)");
+    FireOn("player.sink.use", response);
+    JournalEvent("runningScore");
+
+    scenario->NotifyEvents("player.sink.use");
+    scenario->NotifyEvents("player.sink.use");
+
+    EXPECT_TRUE(response.used);
+    EXPECT_TRUE(nurse.gameObject().activeSelf()) << "the second firing does not toggle the character";
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawned nurse", "runningScore"}));
+    EXPECT_EQ(scenario->runningScoreTotal, 2);
+    ASSERT_EQ(scenario->scoreEvents.size(), 1u);
+}
+
+TEST_F(ResponseTest, NoScoreEventWithoutARationaleOrAContext) {
+    struct Case {
+        const char* rationale;
+        const char* context;
+    } cases[] = {{"", "sink use"}, {"Washed hands", ""}};
+    for (const auto& c : cases) {
+        Response& response =
+            Read(std::string("<response><score modifier=\"2\">") + c.rationale + "</score></response>");
+        response.Fire(c.context);
+        EXPECT_TRUE(response.used);
+    }
+    EXPECT_EQ(scenario->scoreEvents.size(), 0u);
+    EXPECT_FALSE(logs.Contains("Scenario::AddScoreEvent::Bad score event data passed through."));
+}
+
+TEST_F(ResponseTest, AnEventReportedWhileFiringThatSelectsTheSameResponseIsIgnored) {
+    Testing::JournalCharacter& nurse = Character("nurse", true, true);
+    Response& response = Read(R"(<response id="loop">
+        <spawn npcid="nurse"/><score modifier="1">Asked</score></response>)");
+    FireOn("player.nurse.ask", response);
+    // The new score reports "runningScore", which would select the response again before it is used.
+    FireOn("runningScore", response);
+
+    scenario->NotifyEvents("player.nurse.ask");
+
+    EXPECT_FALSE(nurse.gameObject().activeSelf()) << "hidden once, not hidden and shown again";
+    EXPECT_TRUE(response.used);
+    EXPECT_EQ(LoggedCount("Response::Fire:: Ignored firing response loop", LogLevel::Warning), 1);
+}
+
+TEST_F(ResponseTest, TheEndOfTheScenarioRunsOnTheScenarioEvenWhenTheOwnerHidesItself) {
+    struct Case {
+        const char* codesAndId;
+    } cases[] = {{"<event>end_scenario</event>"}, {"<loadScenarioID>3</loadScenarioID>"}};
+    for (const auto& c : cases) {
+        scenario->scenarioEnded = false;
+        Testing::JournalCharacter& nurse = Character("nurse", true, true);
+        Response& response =
+            Read(std::string("<response><spawn npcid=\"nurse\"/>") + c.codesAndId + "</response>", &nurse);
+        response.Fire("nurse leave");
+        EXPECT_FALSE(nurse.gameObject().activeSelf());
+        EXPECT_TRUE(scenario->scenarioEnded) << c.codesAndId;
+        Engine::Object::DestroyImmediate(&nurse.gameObject());
+    }
+}
+
+TEST_F(ResponseTest, EventCodesAreComparedExactly) {
+    Response& response = Read("<response><event>End_Scenario</event><event>END_SCENARIO</event></response>");
+    response.Fire("x");
+    EXPECT_FALSE(scenario->scenarioEnded);
+}
+
+TEST_F(ResponseTest, RenamingACharacterChangesOnlyExactMatches) {
+    Response& response =
+        Read(R"(<response><spawn npcid="nurse"/><spawn npcid="Nurse"/><spawn npcid="doctor"/></response>)");
+    response.ChangeNpcID("nurse", "sister");
+    ASSERT_EQ(response.spawns.size(), 3u);
+    EXPECT_EQ(response.spawns[0].npcid, "sister");
+    EXPECT_EQ(response.spawns[1].npcid, "Nurse");
+    EXPECT_EQ(response.spawns[2].npcid, "doctor");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResponseTest, TheFadeWaitsItsDelayAndStaysBlackForItsTimeOnEveryFiring) {
+    auto* fader = Engine::GameObject::Create("Fader")->AddComponent<Velmora::Fader>();
+    Velmora::Globals::fader = fader;
+    Response& response =
+        Read("<response><fadeOutDelay>0.5</fadeOutDelay><fadeOutTime>1</fadeOutTime></response>");
+    for (int firing = 0; firing < 2; ++firing) {
+        response.Fire("x");
+        Step(12, 1.f / 30.f); // 0.4 s
+        EXPECT_FALSE(fader->isBlack) << firing;
+        Step(6, 1.f / 30.f); // 0.6 s
+        EXPECT_TRUE(fader->fadeToBlack) << firing;
+        Step(21, 1.f / 30.f); // 1.3 s
+        EXPECT_TRUE(fader->fadeToBlack) << firing;
+        Step(12, 1.f / 30.f); // 1.7 s
+        EXPECT_FALSE(fader->fadeToBlack) << firing;
+        Step(60, 1.f / 30.f);
+    }
+}
+
+} // namespace
