@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "OutstandingRequests.h"
 
 #include "core/script/Script.h"
 #include "core/script/ScriptDriver.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         Velmora::ScriptDriver driver(std::move(*script));
         const bool passed = driver.Run(world); // it logs the summary or the failure
         ReportOpenMenu();
+        FinishOutstandingRequests(world);
         return passed ? 0 : 1;
     }
 
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     Engine::Log::Info("Velmora: ran " + std::to_string(frames) + " frames of scene '" + options.scene +
                       "' headless; exiting.");
     ReportOpenMenu();
+    FinishOutstandingRequests(world);
     Engine::Log::Info("Velmora: there is no window yet; drive the menus with --script FILE "
                       "(docs/script-driver.md).");
     return 0;

@@ -68,8 +68,7 @@ TEST_F(SignInJourneyProgramTest, ANewLearnerRegistersConfirmsSignsInAndIsRemembe
                   Type(form + "Repeat Password", "secret12") + Click(form + "Register") +
                   "wait-menu Velmora.EulaMenu timeout=60\n" +
                   "expect-text \"Game System/Main Menu/Eula Canvas/Panel/Agreement\" Be kind.\n" +
-                  Click("Eula Canvas/Panel/Accept") +
-                  "wait-menu Velmora.EmailConfirmationMenu timeout=10\nwait 1\n"),
+                  Click("Eula Canvas/Panel/Accept") + "wait-menu Velmora.EmailConfirmationMenu timeout=10\n"),
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, Not(HasSubstr("secret12")));
@@ -92,6 +91,10 @@ TEST_F(SignInJourneyProgramTest, ANewLearnerRegistersConfirmsSignsInAndIsRemembe
     // The next start signs in with the remembered token; neither the agreement nor the setup is shown again.
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n"), 0) << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("Persistent login success. Running post authentication startup"));
+    EXPECT_THAT(
+        velmora.output,
+        HasSubstr("AuthenticateRequest::HandleResponse Setting preference FirstTimeSetupCompleted to 1"))
+        << "the settings made during setup come back from the service";
 
     // A newer agreement, differing only in case, is shown again.
     ASSERT_EQ(TestRoute("publish_agreement", {{"version", "V1"}, {"content", "Be kinder."}})->status, 200);
