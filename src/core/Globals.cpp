@@ -10,6 +10,7 @@
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
+#include "scenario/SimSceneManager.h"
 #include "ui/ChatHUD.h"
 #include "ui/Fader.h"
 #include "ui/MainMenu.h"
@@ -43,6 +44,7 @@ Engine::StaticReset reset{[] {
     Globals::fader.Reset();
     Globals::audioSourceRoundRobin.Reset();
     Globals::scenarioManager.Reset();
+    Globals::sceneManager.Reset();
 }};
 
 constexpr std::string_view FirstTimeSetupCompleted = "FirstTimeSetupCompleted";
@@ -109,6 +111,10 @@ void Globals::FindOverlays() {
     audioSourceRoundRobin = Engine::GameObject::Find("AudioSourceRoundRobin");
     ReportIfEmpty(static_cast<bool>(audioSourceRoundRobin),
                   "Couldn't find AudioSourceRoundRobin. Will struggle with sound effects.", false);
+
+    sceneManager = ComponentOf<SimSceneManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(sceneManager),
+                  "Couldn't find a SimSceneManager component on the managers game object.");
 
     auto* fadeScreen = Engine::GameObject::Find("GUI_FadeScreen");
     fader = fadeScreen ? fadeScreen->GetComponent<Fader>() : nullptr;

@@ -17,11 +17,12 @@ class AuthenticationInfo;
 class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
-class RegionBasedCanvasMenu;
 class PlayerManager;
+class RegionBasedCanvasMenu;
 class Scenario;
 class ScenarioManager;
 class SessionManager;
+class SimSceneManager;
 class SpawnManager;
 class TextController;
 class WebserverManager;
@@ -55,6 +56,8 @@ public:
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
     // The scenario catalogue.
     inline static Engine::Ref<ScenarioManager> scenarioManager;
+    // Loads the scenes scenarios play in.
+    inline static Engine::Ref<SimSceneManager> sceneManager;
     // The scene's avatars and spawn points; the scene's spawn manager registers itself as it wakes.
     inline static Engine::Ref<SpawnManager> spawnManager;
     // The player; registers itself as it wakes.

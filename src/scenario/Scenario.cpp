@@ -134,7 +134,7 @@ void Scenario::RestorePaths(const Paths& paths) {
     xmlFilename = paths.xmlFilename;
 }
 
-void Scenario::LoadMetadata(const std::string& directoryName, const fs::path& fullyDeclaredFilename,
+bool Scenario::LoadMetadata(const std::string& directoryName, const fs::path& fullyDeclaredFilename,
                             bool isLoading) {
     (void)isLoading; // the description's machine translation joins here once translation exists
     directory = directoryName;
@@ -143,7 +143,7 @@ void Scenario::LoadMetadata(const std::string& directoryName, const fs::path& fu
             Engine::SafePath::Join(ScenarioFolders::scenarioFolder, directoryName, "scenario.xml");
         if (!path) {
             Engine::Log::Error("Scenario::LoadMetadata:: Could not load " + directoryName);
-            return;
+            return false;
         }
         xmlFilename = *path;
     } else {
@@ -151,18 +151,19 @@ void Scenario::LoadMetadata(const std::string& directoryName, const fs::path& fu
     }
     if (!Exists(xmlFilename)) {
         Engine::Log::Error("Scenario::LoadMetadata:: Could not load " + xmlFilename.string());
-        return;
+        return false;
     }
     pugi::xml_document read;
     const pugi::xml_parse_result result = read.load_file(xmlFilename.c_str());
     if (!result) {
         Engine::Log::Error("Scenario::LoadMetadata:: Invalid XML in " + xmlFilename.string() + ": " +
                            result.description());
-        return;
+        return false;
     }
     xmlDoc.reset(read);
     filename = xmlFilename;
     ScenarioFile::ReadMetadata(xmlDoc, *this);
+    return true;
 }
 
 bool Scenario::Save() {

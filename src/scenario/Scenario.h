@@ -2,6 +2,7 @@
 
 #include "core/XmlHelper.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "scenario/DependencyList.h"
 #include "scenario/DifficultyLevel.h"
 #include "scenario/InteractResponse.h"
@@ -12,12 +13,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Velmora {
+
+class Conversationalist;
+class LoadTask;
 
 // The running scenario. Every event of a run is reported here: recorded, passed to the registered
 // dependency expressions, and used to fire the interaction response keyed by it.
@@ -29,6 +40,18 @@ public:
     inline static std::map<std::string, float> usedEvents;
     // Interaction responses by exact event key.
     inline static std::map<std::string, std::shared_ptr<InteractResponse>> interactResponses;
+    // Downloads made for the load in progress; the third one gives up.
+    inline static std::int32_t downloadAttempts = 0;
+    // The progress-bar task "Load Scenario" of the load in progress.
+    inline static std::shared_ptr<LoadTask> loadScenarioTask;
+    // Game time at which the scenario finished loading, and at which it ended.
+    inline static float startTime = 0;
+    inline static float endTime = 0;
+    // The time-limit countdown, so that the next load can stop it.
+    inline static Engine::Coroutine scenarioTimeManager;
+    static constexpr std::int32_t MaxDownloadAttempts = 2;
+    static constexpr float CharacterWaitStep = 0.1f;
+    static constexpr float CharacterWaitLimit = 15.f;
 
     // The folder name (name_language_region), its full path and the scenario file in it.
     std::string directory;
@@ -41,6 +64,8 @@ public:
     // The scenario file as read; saving keeps what it holds beyond the fields below.
     Helpers::XmlHelper xmlDoc;
     std::map<Role::roles, DifficultyLevel::difficulty> roles;
+    // The character objects the load spawned.
+    std::list<Engine::Ref<Engine::GameObject>> npcs;
     // The player's spawn point name without " Spawn Point".
     std::string playerSpawn = "Spectator";
     std::string animFlagToOverride;
@@ -48,15 +73,50 @@ public:
     std::int32_t maxScore = 0;
     std::string startingMusic;
     std::optional<std::int32_t> derivesFromVersionId;
+    // The service's version id of the played catalogue entry; the score is sent for it.
+    std::optional<std::int32_t> simv_id_loaded;
+    // A scenario is loaded and playable.
     bool ready = false;
+    // The local copy is current.
     bool upToDate = false;
     // The root of every dependency expression created while this scenario is loaded.
     DependencyList allDependencies;
+    // Set once per load when the scenario ends.
+    bool scenarioEnded = false;
     // Texts are machine-translated as they are read.
     bool requiresTranslation = false;
+    // Every dialogue-option class the scenario's characters use.
+    std::vector<std::string> allDialogClasses;
+    // The downloaded package: the scenarios folder, `directory` and ".zip".
+    std::filesystem::path localFilename;
+    // The catalogue version chosen when the load was started; stamped into a downloaded file.
+    float versionSelected = 0;
     // The distinct score events of this run and the sum of their points.
     ScoreEventList scoreEvents;
     std::int32_t runningScoreTotal = 0;
+
+    // The one way to start playing a catalogue entry: closes the menus, fades out and loads it on
+    // the registry's scenario, leaving behind whatever an earlier load still had running.
+    static void StartLoadingScenario(const ScenarioManifestItem& scenarioData);
+
+    // Reads the entry's file (downloading it when missing, unreadable or out of date) and loads
+    // its scene.
+    virtual void LoadScenario(const ScenarioManifestItem& item);
+    // Marks the scenario ready and waits for its characters.
+    virtual void LoadSpecific();
+    // Spawns the character elements at `xPath` (of class `npcClass` when not empty); none when no
+    // document is loaded.
+    virtual std::optional<std::list<Engine::Ref<Engine::GameObject>>> LoadNPCs(const std::string& xPath,
+                                                                               const std::string& npcClass);
+    // Spawns one character element; null when nothing was spawned.
+    virtual Engine::GameObject* SpawnNPC(const std::string& xPath);
+    // Stops what the scenario still has running and clears every registry it filled.
+    virtual void UnloadScenario();
+    // Ends the scenario once per load: reports "scenario.ended", waits `delay` seconds, then shows
+    // the score card, sends the score and closes the session log.
+    virtual Engine::Routine DelayedEndScenario(float delay);
+    // Starts the delayed end on this scenario, whoever asks for it, so that it outlives the asker.
+    void EndScenario(float delay);
 
     // Reports an event without a value: lower-cased, recorded, and passed to the expressions only
     // the first time. An override hides the value form; bring it back with `using`.
@@ -71,7 +131,8 @@ public:
 
     // Reads the metadata of a scenario file into this scenario and its entry; "" for the file
     // means the scenario file of `directoryName` in the downloaded folder.
-    void LoadMetadata(const std::string& directoryName, const std::filesystem::path& fullyDeclaredFilename,
+    // False (logged) when no file was read.
+    bool LoadMetadata(const std::string& directoryName, const std::filesystem::path& fullyDeclaredFilename,
                       bool isLoading);
     // Writes a local scenario's file atomically; false (logged) when nothing was written.
     bool Save();
@@ -107,10 +168,49 @@ public:
     void SetDifficulty(std::int32_t i) { scenarioManifestItem.difficulty = i; }
     void SetRole(std::int32_t i) { scenarioManifestItem.role = i; }
 
+    // Called by the scene manager before it loads a different scene.
+    virtual void BeforeSceneChange() {}
+
+    Engine::Routine DownloadScenario();
+    // Downloads the package of version `simv_id` to `localFilename`; `callback` runs once it is
+    // there (`fresh`) or an older copy is.
+    void DownloadFile(const std::string& simv_id, const std::filesystem::path& localFilename,
+                      std::function<void(bool fresh)> callback);
+    // An older package (`fresh` false) may be played, but it is neither current nor stamped.
+    void OnScenarioDownloaded(bool fresh);
+    void FinishLoading();
+    Engine::Routine WaitForNPCsToLoad();
+    void OnLoadComplete();
+    Engine::Routine DelayedScenarioLoadedEvent();
+    // Loads the current entry again.
+    void RestartScenario();
+    // Downloads the current folder again when the catalogue lists a newer version of it.
+    void DownloadIfRequired();
+
+    // Counts loads and unloads: a routine of an earlier load sees a different number and ends
+    // without touching the current one.
+    std::uint64_t LoadGeneration() const { return loadGeneration; }
+
     // Forgets the run's events and interaction responses; edit mode stays as it is.
     static void ClearStatics();
 
+protected:
+    // The character element at `xPath` of the loaded document; empty (logged) when there is none.
+    pugi::xml_node CharacterElement(const std::string& xPath) const;
+    // An attribute of a character element; a missing one is logged and reads as "".
+    static std::string CharacterAttribute(pugi::xml_node element, const char* attribute,
+                                          const std::string& xPath);
+    // Gives a talking character what it needs to read its own element.
+    void SetUpCharacter(Conversationalist& character, pugi::xml_node element, const std::string& xPath) const;
+
 private:
+    void StartDownload();
+    bool IsCurrent(std::uint64_t generation) const { return generation == loadGeneration; }
+
+    std::uint64_t loadGeneration = 0;
+    // This load's download failed and the copy on the device is played as it is.
+    bool playingOldCopy = false;
+
     struct Paths;
     Paths CurrentPaths() const;
     void RestorePaths(const Paths& paths);

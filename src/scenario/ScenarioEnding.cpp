@@ -1,0 +1,52 @@
+#include "scenario/Scenario.h"
+
+#include "core/Globals.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "online/SessionManager.h"
+#include "online/WebserverManager.h"
+#include "scenario/ScenarioManager.h"
+#include "ui/Menu.h"
+#include "world/Conversationalist.h"
+#include "world/InteractivePhone.h"
+#include "world/SpawnManager.h"
+
+namespace Velmora {
+
+void Scenario::EndScenario(float delay) {
+    StartCoroutine(DelayedEndScenario(delay));
+}
+
+Engine::Routine Scenario::DelayedEndScenario(float delay) {
+    if (scenarioEnded) co_return;
+    scenarioEnded = true;
+    endTime = static_cast<float>(Engine::Time::time());
+    const std::uint64_t generation = loadGeneration;
+    NotifyEvents("scenario.ended");
+    co_await Engine::WaitForSeconds(delay);
+    // An unload or a new load while waiting cancels the end of the old run.
+    if (!IsCurrent(generation)) co_return;
+    Menu::closeAllMenus();
+    if (WebserverManager* web = Globals::webserverManager.Get())
+        web->SaveScore(simv_id_loaded, runningScoreTotal);
+    if (SessionManager* session = Globals::sessionManager.Get(); session && !session->username.empty())
+        session->EndSession();
+}
+
+void Scenario::UnloadScenario() {
+    Engine::Log::Info("Scenario::UnloadScenario::Called.");
+    ++loadGeneration;
+    ready = false;
+    runningScoreTotal = 0;
+    scenarioEnded = false;
+    usedEvents.clear();
+    if (ScenarioManager* manager = Globals::scenarioManager.Get()) manager->StopAllCoroutines();
+    interactResponses.clear();
+    Conversationalist::UnloadNPCs();
+    allDependencies.Clear();
+    scoreEvents.Clear();
+    SpawnManager::UnloadSpawnedObjects(true);
+    InteractivePhone::ClearNPCs();
+}
+
+} // namespace Velmora

@@ -1,0 +1,140 @@
+#include "scenario/ScenarioLoadingFixture.h"
+
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Time.h"
+#include "ui/PlayerProfileSettingsMenu.h"
+#include "ui/SafeLocalize.h"
+#include "world/Conversationalist.h"
+#include "world/InteractiveNPC.h"
+#include "world/InteractivePhone.h"
+#include "world/PlayerManager.h"
+#include "world/SpawnPoint.h"
+
+namespace {
+
+using Velmora::Conversationalist;
+using Velmora::Scenario;
+
+// A pharmacy with avatars, a counter, a default and a player spawn point and a telephone.
+constexpr const char* pharmacy = R"(
+  <object name="Spawner">
+    <component type="Velmora.SpawnManager">
+      <field name="androidAvailableNPCs"><item value="WomanCasual"/><item value="middle_aged_man"/></field>
+      <field name="playerTemplates"><item value="ManCasual"/></field>
+    </component>
+  </object>
+  <object name="Counter Spawn Point" position="2 0 0"><component type="Velmora.SpawnPoint"/></object>
+  <object name="default Spawn Point" position="-2 0 0"><component type="Velmora.SpawnPoint"/></object>
+  <object name="Pharmacist Spawn Point" position="0 0 -3">
+    <component type="Velmora.SpawnPoint"><field name="isPlayer" value="true"/></component>
+  </object>
+  <object name="Telephone">
+    <component type="Velmora.InteractivePhone"><field name="npcHolder" ref="Caller"/></component>
+    <object name="Caller"/>
+  </object>
+  <object name="NARRATOR">
+    <component type="Velmora.Conversationalist"><field name="npcID" value="narrator"/></component>
+  </object>)";
+
+constexpr const char* characters = R"(
+  <NPC id="customer" name="Jess Arden" class="Customer" avatar="WomanCasual"><spawn atLoad="true">Counter</spawn></NPC>
+  <NPC id="doctor" name="Dr Ollen" class="Prescriber" avatar="telephone"><spawn atLoad="false">Desk</spawn></NPC>
+  <NPC id="carer" name="Pat Vance" class="Carer" avatar="middle_aged_man"/>)";
+
+class ScenarioCharacterLoadingTest : public Testing::ScenarioLoadingFixture {
+protected:
+    ScenarioCharacterLoadingTest() {
+        Testing::ScenarioContent::RegisterScene(dataDir, "Pharmacy", pharmacy);
+        player = scenario->gameObject().AddComponent<Velmora::PlayerManager>();
+    }
+
+    static Engine::GameObject* OnlySpawnedAt(const std::string& pointName) {
+        const auto* point = Engine::GameObject::Find(pointName)->GetComponent<Velmora::SpawnPoint>();
+        return point->spawnedObjects.size() == 1 ? point->spawnedObjects.front().Get() : nullptr;
+    }
+
+    Velmora::PlayerManager* player = nullptr;
+};
+
+TEST_F(ScenarioCharacterLoadingTest, SpawnsBodiesAndCallersWaitsForThemAndPlacesThePlayer) {
+    Scenario::StartLoadingScenario(
+        AddLocalScenario("Cough Advice", "Pharmacy", "<spawn>Pharmacist</spawn>", characters));
+    ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+
+    ASSERT_EQ(scenario->npcs.size(), 3u);
+    Engine::GameObject* customer = OnlySpawnedAt("Counter Spawn Point");
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetComponent<Velmora::InteractiveNPC>()->npcID, "customer");
+    Engine::GameObject* carer = OnlySpawnedAt("default Spawn Point");
+    ASSERT_NE(carer, nullptr) << "no spawn element: the default point";
+    EXPECT_EQ(carer->GetComponent<Velmora::InteractiveNPC>()->npcID, "carer");
+
+    Conversationalist* doctor = Conversationalist::Find("doctor");
+    ASSERT_NE(doctor, nullptr);
+    const auto* phone = Engine::ObjectQueries::FindObjectOfType<Velmora::InteractivePhone>();
+    EXPECT_EQ(&doctor->gameObject(), phone->npcHolder.Get()) << "a caller lives on the telephone";
+    EXPECT_TRUE(doctor->disembodied);
+    EXPECT_FALSE(doctor->spawnOnLoad);
+    EXPECT_EQ(Velmora::InteractivePhone::npcs.size(), 1u);
+    EXPECT_TRUE(logs.Contains("Scenario::SpawnNPC:: Conversationalist SyncVar values set for doctor @ Desk"));
+
+    for (const char* id : {"narrator", "customer", "doctor", "carer"}) {
+        ASSERT_NE(Conversationalist::Find(id), nullptr) << id;
+        EXPECT_TRUE(Conversationalist::Find(id)->ready) << id << " was read before the load completed";
+    }
+    EXPECT_TRUE(Conversationalist::Find("customer")->isSpawned) << "spawned at load: its spawn actions ran";
+    EXPECT_FALSE(doctor->isSpawned);
+
+    ASSERT_TRUE(player->avatar);
+    EXPECT_EQ(OnlySpawnedAt("Pharmacist Spawn Point"), player->avatar.Get());
+
+    scenario->UnloadScenario();
+    Step(1, FixedFrame);
+    EXPECT_TRUE(Conversationalist::allConversationalists.empty());
+    EXPECT_TRUE(Velmora::InteractivePhone::npcs.empty());
+    EXPECT_EQ(Engine::GameObject::Find("Counter Spawn Point")
+                  ->GetComponent<Velmora::SpawnPoint>()
+                  ->spawnedObjects.size(),
+              0u);
+    EXPECT_FALSE(player->avatar) << "the player's avatar goes with the scenario";
+}
+
+TEST_F(ScenarioCharacterLoadingTest, APlayerAvatarNumberTheSceneLacksFallsBackToTheFirstAvatar) {
+    Velmora::PlayerProfileSettingsMenu::playerAvatar = 7;
+    Velmora::PlayerProfileSettingsMenu::playerDefaultRole = 4; // Pharmacist
+    Scenario::StartLoadingScenario(AddLocalScenario("Cough Advice", "Pharmacy"));
+    ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+    EXPECT_TRUE(logs.Contains("SimSceneManager::SpawnPlayer:: No player avatar 7; using the first."));
+    ASSERT_TRUE(player->avatar);
+    EXPECT_EQ(OnlySpawnedAt("Pharmacist Spawn Point"), player->avatar.Get())
+        << "no spawn in the scenario: the point named after the profile's role";
+    EXPECT_EQ(player->role, Velmora::Role::roles::Pharmacist);
+}
+
+TEST_F(ScenarioCharacterLoadingTest, ACharacterThatCannotBeSpawnedIsSkippedAndTheLoadGoesOn) {
+    // The ward has neither a telephone nor spawn points.
+    Scenario::StartLoadingScenario(AddLocalScenario("Ward Call", "Ward", "", characters));
+    ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+    EXPECT_TRUE(logs.Contains("Scenario::SpawnNPC:: Could not find InteractivePhone object in scene."));
+    EXPECT_TRUE(logs.Contains("Scenario::LoadNPCs:: Didn't spawn NPC id:doctor"));
+    EXPECT_TRUE(logs.Contains("Scenario::SpawnNPC::Could not spawn NPC /scenario/NPCs/NPC[@id='customer']"));
+    EXPECT_TRUE(scenario->npcs.empty());
+}
+
+TEST_F(ScenarioCharacterLoadingTest, ACharacterThatNeverGetsReadyDelaysTheLoadByFifteenSecondsAtMost) {
+    Scenario::StartLoadingScenario(AddLocalScenario("Cough Advice", "Pharmacy"));
+    ASSERT_TRUE(StepUntil([&] { return scenario->ready; }));
+    const double waitStarted = Engine::Time::time();
+    auto* stuck = Engine::GameObject::Create("Stuck")->AddComponent<Conversationalist>();
+    stuck->npcID = "stuck";
+    Conversationalist::allConversationalists["stuck"] = stuck;
+
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    EXPECT_NEAR(Engine::Time::time() - waitStarted, 15.0, 0.15);
+    EXPECT_TRUE(logs.Contains("Displaying Error Message " +
+                              Velmora::SafeLocalize::Localize("ErrorMessage/Scenario long load time")));
+    EXPECT_TRUE(logs.Contains("Scenario::WaitForNPCsToLoad:: We waited ages, but stuck was never ready. "
+                              "Didn't finish: NotStarted"));
+}
+
+} // namespace
