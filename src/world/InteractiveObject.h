@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velmora {
+
+// Something in the scene the learner, or a character, can act on through its verbs. Objects are
+// indexed by `objectName` so that scripts can reach them by name.
+class InteractiveObject : public Engine::Behaviour {
+public:
+    // A verb's handler takes the optional target and returns a text for the learner.
+    using VerbHandler = std::function<std::string(InteractiveObject* target)>;
+    // Verbs in the order they are offered.
+    using VerbTable = std::vector<std::pair<std::string, VerbHandler>>;
+
+    // Every indexed object by name (exact case); several objects may share a name.
+    inline static std::map<std::string, std::vector<Engine::Ref<InteractiveObject>>> interactiveObjectIndex;
+
+    // Who acts on the object now: the player's avatar or a character's object.
+    Engine::Ref<Engine::GameObject> interactingEntity;
+    std::string objectName;
+    bool canExamine = false;
+    bool canSmell = false;
+    std::string examineText = "object examined";
+    std::string smellText = "object smelled";
+    bool isIndexed = true;
+    std::int32_t indexAddress = 0;
+    bool hasBeenIndexed = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A new table on every call; `fetchAll` lists every verb whatever its condition.
+    virtual VerbTable getMenuOptions(bool fetchAll);
+    std::string examine(InteractiveObject* target);
+    std::string smell(InteractiveObject* target);
+    // Enters the index at the end of the frame, under the name the object has by then.
+    virtual Engine::Routine Index();
+    // Leaves the index.
+    virtual void Unload();
+
+    // The objects registered under `ioName`; an empty list, logged, when there are none.
+    static std::vector<Engine::Ref<InteractiveObject>>
+    LookupInteractiveObjectByName(const std::string& ioName);
+    // The first live object registered under `ioName`, or null.
+    static InteractiveObject* FirstByName(const std::string& ioName);
+};
+
+} // namespace Velmora
