@@ -1,4 +1,5 @@
 #include "ui/ControlSettingsMenu.h"
+#include "core/Globals.h"
 #include "core/SessionActions.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 
 using namespace Velmora;
 using Engine::KeyValueStore;
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
@@ -140,6 +140,18 @@ TEST_F(ControlSettingsMenuTest, WakingWithoutASaveButtonIsReported) {
     EXPECT_TRUE(logs.Contains(
         "ControlSettingsMenu::Awake::saveButton is not set. First time welcome will not work properly!"));
     EXPECT_EQ(ControlSettingsMenu::instance.Get(), menus->GetComponent<ControlSettingsMenu>());
+}
+
+TEST_F(ControlSettingsMenuTest, WithoutASessionManagerNothingCountsAsStored) {
+    Store({{"gamerControls", "1"}, {"headBob", "1"}});
+    Globals::sessionManager = nullptr;
+    auto* controls = AddMenu<ControlSettingsMenu>("Controls");
+    Step();
+    EXPECT_FALSE(ControlSettingsMenu::gamerControls);
+    EXPECT_FALSE(ControlSettingsMenu::headBob);
+    EXPECT_THAT(schemes, IsEmpty());
+    controls->close(true);
+    EXPECT_EQ(Stored("headBob"), "1") << "nothing is written either";
 }
 
 } // namespace

@@ -206,8 +206,13 @@ TEST_F(SettingsControlsScreensTest, EachScreenShowsTheCurrentSettingsWhenItOpens
     EXPECT_TRUE(Find<Engine::Toggle>("Accessibility Settings Canvas/Panel/Family Mode")->isOn());
     EXPECT_TRUE(Find<Engine::Toggle>("Virtual Reality Settings Canvas/Panel/Hand Tracking")->isOn());
     EXPECT_FALSE(Find<Engine::Toggle>("Virtual Reality Settings Canvas/Panel/Head Mounted Display")->isOn());
-    for (const auto& line : logs.Lines())
+    // The shipped screens build and bind without an unknown type, field, reference or member; the
+    // scene here simply has no top banner.
+    for (const auto& line : logs.Lines()) {
+        if (line.text == "Menu::UpdateCursorState::No top banner!") continue;
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
         EXPECT_EQ(line.text.find("ReflectionValueGrabber"), std::string::npos) << line.text;
+    }
 }
 
 } // namespace
