@@ -5,12 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/CaseRules.h"
 #include "engine/text/Format.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
+#include "ui/ControlSettingsMenu.h"
 #include "ui/Fader.h"
 #include "world/Conversationalist.h"
+#include "world/PlayerManager.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -34,8 +38,10 @@ using Helpers::XmlHelper;
 constexpr const char* EndScenarioCode = "end_scenario";
 constexpr float EndScenarioDelay = 5.f;
 constexpr float FadeSpeed = 8.f;
+constexpr float TeleportFadeSpeed = 1.f;
+constexpr float TeleportFadeWait = 0.75f;
 // Parts whose readers this build does not have; they are written back as they were read.
-constexpr std::initializer_list<const char*> KeptPartNames{"speech", "mood"};
+constexpr std::initializer_list<const char*> KeptPartNames{"animations", "speech", "mood", "vital"};
 
 std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
     std::vector<pugi::xml_node> children;
@@ -71,11 +77,11 @@ std::vector<Response*> Response::LoadFromXml(Conversationalist* npc, const std::
 }
 
 void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const std::string& npc_id) {
-    (void)npc;
-    (void)npc_id;
     id = XmlHelper::CheckAndSetString(node, "@id", false);
     imageResponse = std::make_shared<ImageResponse>();
     imageResponse->LoadFromXml(node.child("image"));
+    destinations = WalkerDestination::LoadFromXml(npc, ChildrenNamed(node, "destination"), npc_id);
+    interactions = InteractEvent::LoadFromXml(ChildrenNamed(node, "interact_event"), npc_id);
     eventCodes.clear();
     for (pugi::xml_node code : node.children("event"))
         eventCodes.push_back(XmlHelper::CheckAndSetString(code, ".", true));
@@ -106,11 +112,17 @@ pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
     append(xmlOut.CreateSimpleNode("fadeOutTime", Engine::Format::Fixed(fadeOutTime, 2)));
     append(xmlOut.CreateSimpleNode("fadeOutDelay", Engine::Format::Fixed(fadeOutDelay, 2)));
     if (score) append(score->ToXml(xmlOut));
+    AppendKeptParts(element, "animations");
     if (imageResponse) append(imageResponse->ToXml(xmlOut));
     for (const std::string& code : eventCodes)
         append(xmlOut.CreateSimpleNode("event", code));
+    for (const WalkerDestination& destination : destinations)
+        append(destination.ToXml(xmlOut));
     AppendKeptParts(element, "speech");
+    for (const InteractEvent& interaction : interactions)
+        append(interaction.ToXml(xmlOut));
     AppendKeptParts(element, "mood");
+    AppendKeptParts(element, "vital");
     for (const SpawnEvent& spawn : spawns)
         append(spawn.ToXml(xmlOut));
     return element;
@@ -137,11 +149,83 @@ void Response::Fire(const std::string& context) {
     if (!used)
         for (SpawnEvent& spawn : spawns)
             spawn.Spawn();
+    for (WalkerDestination& destination : destinations)
+        if (!SendToDestination(destination)) {
+            // A firing that stops here has not completed: the next one is a first firing again.
+            firing = false;
+            return;
+        }
+    for (const InteractEvent& interaction : interactions)
+        interaction.Fire();
     if (fadeOutTime > 0) StartCoroutine(FadeInThenOut(fadeOutTime, fadeOutDelay));
     if (!used) RunFirstTimeEffects(context);
     FireSpecific();
     used = true;
     firing = false;
+}
+
+bool Response::SendToDestination(WalkerDestination& destination) {
+    if (Engine::CaseRules::ToLowerInvariant(destination.destination) == "nowhere") return false;
+    if (Engine::CaseRules::ToLowerInvariant(destination.npcid) == "player") {
+        SendPlayer(destination);
+        return true;
+    }
+    Conversationalist* character = Conversationalist::Find(destination.npcid);
+    if (!character) {
+        Engine::Log::Info("DialogMenu::Destination::Couldn't send walk instruction. No npc found by id " +
+                          destination.npcid);
+        return true;
+    }
+    if (destination.teleport)
+        StartTeleport(character->gameObject(), destination);
+    else
+        StartCoroutine(character->SetDestination(destination));
+    return true;
+}
+
+void Response::SendPlayer(WalkerDestination& destination) {
+    PlayerManager* player = Globals::playerManager.Get();
+    Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+    if (!avatar) {
+        Engine::Log::Info("No playerManager.avatar set?");
+        return;
+    }
+    if (destination.teleport) {
+        StartTeleport(*avatar, destination);
+    } else if (!ControlSettingsMenu::gamerControls || destination.forced) {
+        StartCoroutine(player->SetDestination(destination));
+    } else {
+        Engine::Log::Info("Trying to force the player to move somewhere?");
+    }
+}
+
+void Response::StartTeleport(Engine::GameObject& go, const WalkerDestination& destination) {
+    Scenario* scenario = Globals::scenario.Get();
+    Engine::Behaviour& runner = scenario ? static_cast<Engine::Behaviour&>(*scenario) : *this;
+    runner.StartCoroutine(Teleport(destination.delay, &go, destination));
+}
+
+Engine::Routine Response::Teleport(float delay, Engine::Ref<Engine::GameObject> go,
+                                   WalkerDestination destination) {
+    co_await Engine::WaitForSeconds(delay);
+    const auto isAvatar = [&go] {
+        const PlayerManager* player = Globals::playerManager.Get();
+        return go && player && player->avatar.Get() == go.Get();
+    };
+    const bool fades = isAvatar();
+    if (Fader* fader = Globals::fader.Get(); fader && fades)
+        fader->StartFader(true, TeleportFadeSpeed, nullptr, "");
+    co_await Engine::WaitForSeconds(TeleportFadeWait);
+    if (Engine::GameObject* target = destination.GetWaypoint()) {
+        if (Engine::GameObject* moved = go.Get())
+            moved->transform().SetPositionAndRotation(target->transform().position(),
+                                                      target->transform().rotation());
+    } else {
+        Engine::Log::Error("Response::Teleport::Could not find waypoint '" + destination.destination + "'");
+    }
+    co_await Engine::WaitForSeconds(TeleportFadeWait);
+    if (Fader* fader = Globals::fader.Get(); fader && fades)
+        fader->StartFader(false, TeleportFadeSpeed, nullptr, "");
 }
 
 void Response::RunFirstTimeEffects(const std::string& context) {
@@ -168,6 +252,10 @@ void Response::LoadSpecific(pugi::xml_node node) {
 void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNpcID) {
     for (SpawnEvent& spawn : spawns)
         if (spawn.npcid == oldNpcID) spawn.npcid = newNpcID;
+    for (WalkerDestination& destination : destinations)
+        if (destination.npcid == oldNpcID) destination.npcid = newNpcID;
+    for (InteractEvent& interaction : interactions)
+        if (interaction.npcid == oldNpcID) interaction.npcid = newNpcID;
 }
 
 Engine::Routine Response::FadeInThenOut(float time, float delay) {

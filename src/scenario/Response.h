@@ -4,8 +4,10 @@
 #include "engine/core/Ref.h"
 #include "scenario/Expression.h"
 #include "scenario/ImageResponse.h"
+#include "scenario/InteractEvent.h"
 #include "scenario/Score.h"
 #include "scenario/SpawnEvent.h"
+#include "scenario/WalkerDestination.h"
 
 #include <pugixml.hpp>
 
@@ -14,11 +16,15 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Velmora {
 
 namespace Helpers {
 class XmlHelper;
-}
+} // namespace Helpers
 class Conversationalist;
 
 // One scripted reaction of the running scenario, on the object of the character that owns it or,
@@ -38,7 +44,9 @@ public:
     // A catalogue id of 1 or more ends this scenario and offers that one next.
     std::int32_t loadScenarioID = 0;
     std::vector<std::string> eventCodes;
+    std::vector<WalkerDestination> destinations;
     std::string music;
+    std::vector<InteractEvent> interactions;
     std::shared_ptr<Score> score;
     float fadeOutTime = 0;
     float fadeOutDelay = 0;
@@ -63,6 +71,10 @@ public:
     // Renames a character id in every part that names it exactly.
     virtual void ChangeNpcID(const std::string& oldNpcID, const std::string& newNpcID);
 
+    // Moves `go` to the destination's target after `delay`, behind a fade when it is the player's
+    // avatar. Runs on the scenario, so that a teleport outlives the response that started it.
+    static Engine::Routine Teleport(float delay, Engine::Ref<Engine::GameObject> go,
+                                    WalkerDestination destination);
     // Fades to black after `fadeOutDelay` and back after `fadeOutTime`, reading both as it runs;
     // the arguments are not used.
     Engine::Routine FadeInThenOut(float time, float delay);
@@ -70,6 +82,10 @@ public:
     static bool HasEventCode(const std::vector<std::string>& codes, const std::string& code);
 
 private:
+    // False when the destination is "nowhere": the firing stops there.
+    bool SendToDestination(WalkerDestination& destination);
+    void SendPlayer(WalkerDestination& destination);
+    void StartTeleport(Engine::GameObject& go, const WalkerDestination& destination);
     void RunFirstTimeEffects(const std::string& context);
     void AppendKeptParts(pugi::xml_node element, const char* name) const;
 

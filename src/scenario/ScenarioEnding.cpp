@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
+#include "scenario/Response.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/Menu.h"
 #include "world/Conversationalist.h"
@@ -41,10 +42,16 @@ void Scenario::UnloadScenario() {
     scenarioEnded = false;
     usedEvents.clear();
     if (ScenarioManager* manager = Globals::scenarioManager.Get()) manager->StopAllCoroutines();
+    // Pending effects of the old run's responses must not reach the next one.
+    for (const auto& [key, interactResponse] : interactResponses)
+        if (interactResponse)
+            for (const Engine::Ref<Response>& response : interactResponse->responses)
+                if (Response* r = response.Get()) r->StopAllCoroutines();
     interactResponses.clear();
     Conversationalist::UnloadNPCs();
     allDependencies.Clear();
     scoreEvents.Clear();
+    Response::allResponses.clear();
     SpawnManager::UnloadSpawnedObjects(true);
     InteractivePhone::ClearNPCs();
 }

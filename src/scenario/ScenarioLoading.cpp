@@ -292,6 +292,12 @@ Engine::Routine Scenario::WaitForNPCsToLoad() {
                                " was never ready. Didn't finish: " +
                                Conversationalist::ReadyStateName(character->readyState));
     }
+    if (xmlDoc.document_element()) {
+        std::vector<pugi::xml_node> nodes;
+        for (const pugi::xpath_node& found : xmlDoc.select_nodes("scenario/actions/interact_response"))
+            nodes.push_back(found.node());
+        interactResponses = InteractResponse::LoadFromXml(nodes);
+    }
     OnLoadComplete();
 }
 

@@ -166,4 +166,17 @@ void Conversationalist::Register(const std::string& characterId) {
     allConversationalists[characterId] = this;
 }
 
+Engine::Routine Conversationalist::SetDestination(WalkerDestination destination) {
+    co_await Engine::WaitForSeconds(destination.delay);
+    if (disembodied || !destination.IsValid()) co_return;
+    if (!destination.GetWaypoint()) {
+        Log::Info("Conversationalist::SetDestination::Could not find waypoint '" + destination.destination +
+                  " Waypoint'.");
+        co_return;
+    }
+    // Characters have no walker component in this build, so the walk cannot be handed over.
+    Log::Info("Conversationalist::SetDestination::Tried to set destination of " + name() +
+              " but no Walker component found.");
+}
+
 } // namespace Velmora

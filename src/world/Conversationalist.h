@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "scenario/WalkerDestination.h"
 #include "world/VoiceSettings.h"
 
 #include <pugixml.hpp>
@@ -54,6 +55,8 @@ public:
     virtual void DoSpawnActions();
     // Leaves the registry; runs when the character is destroyed.
     virtual void Unload();
+    // Walks to a scripted destination after its delay; started by responses.
+    virtual Engine::Routine SetDestination(WalkerDestination destination);
 
     // Removes every character but the narrator, whose object outlives scenarios, and empties the registry.
     static void UnloadNPCs();

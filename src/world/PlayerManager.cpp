@@ -23,4 +23,17 @@ void PlayerManager::SimulationStarted() {
             "PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!");
 }
 
+Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
+    co_await Engine::WaitForSeconds(destination.delay);
+    if (!destination.GetWaypoint()) {
+        Engine::Log::Info("PlayerManager::SetDestination::Could not find waypoint '" + destination.destination +
+                          " Waypoint'.");
+        co_return;
+    }
+    Engine::Log::Info("PlayerManager::SetDestination:: Trying to walk to " + destination.destination);
+    // The avatar has no player walker component in this build, so the walk cannot be handed over.
+    Engine::Log::Info("PlayerManager::SetDestination::Tried to set destination of " + name() +
+                      " but no PlayerWalker component found.");
+}
+
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "scenario/Role.h"
+#include "scenario/WalkerDestination.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ public:
 
     // Scenario start, once the scene is ready and the player has been spawned.
     void SimulationStarted();
+    // Walks the player to a scripted destination after its delay; started by responses.
+    Engine::Routine SetDestination(WalkerDestination destination);
 };
 
 } // namespace Velmora

@@ -1,8 +1,11 @@
 #include "scenario/Response.h"
 
 #include "core/XmlHelper.h"
+#include "engine/core/Transform.h"
 #include "scenario/ResponseFixture.h"
+#include "ui/ControlSettingsMenu.h"
 #include "ui/Fader.h"
+#include "world/PlayerManager.h"
 
 #include <sstream>
 
@@ -179,6 +182,96 @@ TEST_F(ResponseTest, TheFadeWaitsItsDelayAndStaysBlackForItsTimeOnEveryFiring) {
         EXPECT_FALSE(fader->fadeToBlack) << firing;
         Step(60, 1.f / 30.f);
     }
+}
+
+} // namespace
+
+namespace {
+
+class ResponseDestinationTest : public Testing::ResponseFixture {
+protected:
+    ResponseDestinationTest() {
+        waypoint = Engine::GameObject::Create("Bed Waypoint");
+        waypoint->transform().SetPosition({4.f, 0.f, 2.f});
+        player = scenario->gameObject().AddComponent<Velmora::PlayerManager>();
+        avatar = Engine::GameObject::Create("Player Avatar");
+        player->avatar = avatar;
+    }
+
+    Engine::GameObject* waypoint = nullptr;
+    Velmora::PlayerManager* player = nullptr;
+    Engine::GameObject* avatar = nullptr;
+};
+
+TEST_F(ResponseDestinationTest, NowhereStopsTheFiringAndLeavesItAFirstFiring) {
+    Testing::JournalCharacter& nurse = Character("nurse", false, false);
+    Character("doctor", true, true);
+    Response& response = Read(R"(<response id="wait">
+        <spawn npcid="nurse"/>
+        <destination npcid="doctor" teleport="True" delay="0">Bed</destination>
+        <destination npcid="doctor">NoWhere</destination>
+        <destination npcid="ghost">Bed</destination>
+        <score modifier="1">Waited</score><event>end_scenario</event></response>)");
+
+    response.Fire("wait");
+    EXPECT_FALSE(response.used);
+    EXPECT_TRUE(nurse.gameObject().activeSelf());
+    EXPECT_EQ(scenario->scoreEvents.size(), 0u);
+    EXPECT_FALSE(scenario->scenarioEnded);
+    EXPECT_FALSE(Logged("No npc found by id ghost", LogLevel::Info)) << "nothing after nowhere";
+
+    response.Fire("wait");
+    EXPECT_TRUE(nurse.gameObject().activeSelf()) << "the spawn is tried again but has already fired";
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawned nurse"}));
+    Step(60, 1.f / 30.f);
+    EXPECT_EQ(Velmora::Conversationalist::Find("doctor")->transform().position(),
+              Engine::Vector3(4.f, 0.f, 2.f))
+        << "a destination before nowhere has started";
+}
+
+TEST_F(ResponseDestinationTest, ATeleportRunsOnTheScenarioAndFadesOnlyForThePlayer) {
+    auto* fader = Engine::GameObject::Create("Fader")->AddComponent<Velmora::Fader>();
+    Velmora::Globals::fader = fader;
+    Testing::JournalCharacter& nurse = Character("nurse", true, true);
+    Response& response = Read(R"(<response>
+        <destination npcid="player" teleport="True" delay="0.5">Bed</destination>
+        <destination npcid="nurse" teleport="True" delay="0">Missing</destination></response>)",
+                              &nurse);
+    response.Fire("go");
+    nurse.gameObject().SetActive(false); // the response's own object goes away
+
+    Step(21, 1.f / 30.f); // 0.7 s
+    EXPECT_TRUE(fader->fadeToBlack);
+    Step(24, 1.f / 30.f); // 1.5 s
+    EXPECT_EQ(avatar->transform().position(), Engine::Vector3(4.f, 0.f, 2.f));
+    EXPECT_TRUE(Logged("Response::Teleport::Could not find waypoint 'Missing'", LogLevel::Error));
+    EXPECT_EQ(nurse.transform().position(), Engine::Vector3(0.f)) << "a missing target moves nothing";
+    Step(30, 1.f / 30.f); // 2.5 s
+    EXPECT_FALSE(fader->fadeToBlack);
+}
+
+TEST_F(ResponseDestinationTest, ThePlayerWalksUnderGamerControlsOnlyWhenForced) {
+    struct Case {
+        bool gamerControls;
+        const char* forced;
+        bool walks;
+    } cases[] = {{true, "False", false}, {true, "True", true}, {false, "False", true}};
+    for (const auto& c : cases) {
+        logs.Clear();
+        Velmora::ControlSettingsMenu::gamerControls = c.gamerControls;
+        Response& response = Read(std::string(R"(<response><destination npcid="Player" delay="0" forced=")") +
+                                  c.forced + R"(">Bed</destination></response>)");
+        response.Fire("go");
+        Step(3);
+        EXPECT_EQ(Logged("Trying to force the player to move somewhere?", LogLevel::Info), !c.walks)
+            << c.forced;
+        EXPECT_EQ(Logged("PlayerManager::SetDestination:: Trying to walk to Bed", LogLevel::Info), c.walks)
+            << c.forced;
+    }
+
+    player->avatar = nullptr;
+    Read(R"(<response><destination npcid="player">Bed</destination></response>)").Fire("go");
+    EXPECT_TRUE(Logged("No playerManager.avatar set?", LogLevel::Info));
 }
 
 } // namespace

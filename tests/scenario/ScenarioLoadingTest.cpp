@@ -41,6 +41,24 @@ TEST_F(ScenarioLoadingTest, LoadsTheSceneAndReportsLoadedTwoPhysicsStepsAfterCom
     EXPECT_TRUE(EventRecorded("scenario.loaded"));
 }
 
+TEST_F(ScenarioLoadingTest, InteractionResponsesAreReadOnceTheCharactersAreReady) {
+    const std::string actions =
+        R"(<interact_response explicit="customer.greet" npcid="player" command="" object="" target="">
+        <response id="hello"/></interact_response>)";
+    Testing::ScenarioContent::Write(
+        local / "Greeting_en_au" / "scenario.xml",
+        "<scenario><meta><name>Greeting</name><language>en</language><region>au</region>"
+        "<scene>Shop</scene><version>1</version></meta><actions>" +
+            actions + actions + "</actions><NPCs/></scenario>");
+    Scenario::StartLoadingScenario(Entry("Greeting", true));
+    ASSERT_TRUE(StepUntil([&] { return scenario->ready; }));
+    EXPECT_TRUE(Scenario::interactResponses.empty());
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    ASSERT_EQ(Scenario::interactResponses.size(), 1u);
+    EXPECT_TRUE(Scenario::interactResponses.contains("customer.greet"));
+    EXPECT_TRUE(Mentions("Duplicate interact event key customer.greet")) << "the second element is refused";
+}
+
 TEST_F(ScenarioLoadingTest, UnreadableLocalScenariosTryToDownloadAndAreRefused) {
     struct Case {
         const char* name;
