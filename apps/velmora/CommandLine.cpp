@@ -31,6 +31,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (auto v = value()) options.script = *v;
         } else if (argument == "--server" || argument == "--server-url") {
             if (auto v = value()) options.serverUrl = *v;
+        } else if (argument == "--link") {
+            if (auto v = value()) options.link = *v;
         } else {
             options.error = "Unknown option '" + argument + "'.";
         }

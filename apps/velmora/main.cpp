@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
+#include "online/DeepLinkController.h"
 #include "online/WebserverManager.h"
 #include "ui/Menu.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
                   << "' could not be loaded (see the log above).\n";
         return 1;
     }
+    // The first scene has made the game-system object with its managers.
+    if (!options.link.empty()) Velmora::DeepLinkController::OpenLink(options.link);
     if (script) {
         Velmora::ScriptDriver driver(std::move(*script));
         const bool passed = driver.Run(world); // it logs the summary or the failure
