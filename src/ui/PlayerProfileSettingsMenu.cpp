@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "online/Preference.h"
+#include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/BoxWidgets.h"
 #include "ui/MainMenu.h"
@@ -169,7 +170,7 @@ void PlayerProfileSettingsMenu::StartTutorialNamed(std::string_view name, const 
         DisplayErrorMessage("Error loading scenario.", "Error", false);
         return;
     }
-    Engine::Log::Info("PlayerProfileSettingsMenu::StartTutorial::Found the tutorial " + tutorial->fileName());
+    Scenario::StartLoadingScenario(*tutorial);
 }
 
 const ScenarioManifestItem*

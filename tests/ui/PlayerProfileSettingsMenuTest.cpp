@@ -1,7 +1,10 @@
 #include "ui/PlayerProfileSettingsMenu.h"
+#include "core/Globals.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioManager.h"
 #include "ui/ErrorMenu.h"
 #include "ui/RegionSettingsMenu.h"
 #include "ui/SettingsTest.h"
@@ -99,6 +102,19 @@ TEST_F(PlayerProfileSettingsMenuTest, AMissingTutorialIsLoggedAndShownAsAnError)
     auto* box = menus->GetComponentInChildren<ErrorMenu>(true);
     EXPECT_TRUE(box->isOpen);
     EXPECT_NE(box->textLabel->text.find("Error loading scenario."), std::string::npos);
+}
+
+TEST_F(PlayerProfileSettingsMenuTest, AFoundTutorialIsLoadedIntoTheScenario) {
+    auto* scenario = Engine::GameObject::Create("Scenario")->AddComponent<Scenario>();
+    Globals::scenario = scenario;
+    RegionSettingsMenu::allLanguagesCodes = {"en"};
+    ScenarioManager::allScenarios = {Entry("Hospital Tutorial Scenario", "au", "en"),
+                                     Entry("Tutorial Scenario", "us", "en")};
+    auto* menu = MakeMenu();
+    menu->StartCommunityPharmacyTutorial();
+    EXPECT_EQ(scenario->scenarioManifestItem.fileName(), "Tutorial Scenario_en_us");
+    EXPECT_FALSE(
+        logs.Contains("PlayerProfileSettingsMenu::FirstTimeUser::Could not find a Tutorial Scenario?"));
 }
 
 } // namespace
