@@ -2,6 +2,7 @@
 
 #include "scenario/Scenario.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"
 #include "scenario/ScenarioCountdown.h"
 #include "scenario/ScenarioManifestCache.h"
@@ -16,6 +17,16 @@ namespace {
 using Velmora::ScenarioManager;
 using Velmora::ScenarioManifestItem;
 using namespace std::chrono_literals;
+
+// Stands in for the scenario browser on the main menu object.
+class BrowserStandIn : public Engine::Behaviour {
+public:
+    void Filter() { ++filtered; }
+    int filtered = 0;
+};
+ENGINE_REGISTER_TYPE(BrowserStandIn, Engine::Behaviour, "Testing.BrowserStandIn") {
+    type.Method("Filter", &BrowserStandIn::Filter);
+}
 
 class ScenarioCatalogueTest : public CatalogueFixture<EngineTest> {
 protected:
@@ -121,6 +132,20 @@ TEST_F(ScenarioCatalogueTest, UnreadableOrMissingCacheStillListsLocalScenarios) 
     }
 }
 
+TEST_F(ScenarioCatalogueTest, LocalFolderLinkedFromOutsideIsNotListed) {
+    WriteCache("<scenarios/>");
+    const auto outside = dataDir / "elsewhere" / "Sample Pharmacy_en_au";
+    std::filesystem::create_directories(outside.parent_path());
+    std::filesystem::copy(SourcePath("data/scenarios") / "Sample Pharmacy_en_au", outside,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(LocalFolder());
+    std::filesystem::create_directory_symlink(outside, LocalFolder() / "Sample Pharmacy_en_au");
+
+    catalogue->LoadScenarioManifest();
+
+    EXPECT_TRUE(ScenarioManager::allScenarios.empty());
+}
+
 TEST_F(ScenarioCatalogueTest, ManifestLoadedCallbackRunsOnceAndMayQueueTheNext) {
     WriteCache("<scenarios/>");
     int calls = 0;
@@ -134,6 +159,14 @@ TEST_F(ScenarioCatalogueTest, ManifestLoadedCallbackRunsOnceAndMayQueueTheNext) 
     catalogue->LoadScenarioManifest();
     catalogue->LoadScenarioManifest();
     EXPECT_EQ(calls, 11);
+}
+
+TEST_F(ScenarioCatalogueTest, EveryRebuildRefreshesTheBrowsersFilter) {
+    auto* browser = Engine::GameObject::Create("Main Menu")->AddComponent<BrowserStandIn>();
+    Velmora::Globals::MenuObject = &browser->gameObject();
+    catalogue->LoadScenarioManifest();
+    catalogue->LoadScenarioManifest();
+    EXPECT_EQ(browser->filtered, 2);
 }
 
 TEST_F(ScenarioCatalogueTest, CheckVersionReportsOnlyNewerListedOnlineVersions) {
