@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -43,6 +44,11 @@ constexpr std::string_view NarratorId = "narrator";
 void Conversationalist::Awake() {
     readyState = ReadyState::NotStarted;
     gcVoice = VoiceSettings::Default();
+    Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
+    vitals = std::make_unique<PatientVitals>(animator);
+    vitals->npcid = npcID;
+    startingVitals = std::make_unique<PatientVitals>(animator);
+    startingVitals->npcid = npcID;
 }
 
 void Conversationalist::Start() {
@@ -65,6 +71,14 @@ void Conversationalist::Start() {
 
 void Conversationalist::OnDestroy() {
     Unload();
+}
+
+void Conversationalist::Update() {
+    if (vitals) vitals->ApplyTimeToVitals();
+}
+
+void Conversationalist::UpdateVitals(const VitalsModifier* vitalsModifier) {
+    if (vitals) vitals->ApplyModifier(vitalsModifier);
 }
 
 Engine::Routine Conversationalist::WaitBeforeLoadNpcData() {
@@ -115,6 +129,12 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     examineText = element.child("examine").text().as_string();
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
     objectName = displayName.empty() ? "no_name" : displayName;
+    if (!vitals) return;
+    vitals->npcid = npcID;
+    if (const pugi::xml_node start = element.child("startVitals")) {
+        vitals->LoadFromXml(start);
+        startingVitals = vitals->Clone();
+    }
 }
 
 void Conversationalist::ReadScenarioFile(const std::string& file, pugi::xml_document& document) {

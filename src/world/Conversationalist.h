@@ -2,12 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "scenario/PatientVitals.h"
 #include "scenario/WalkerDestination.h"
 #include "world/VoiceSettings.h"
 
 #include <pugixml.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Velmora {
@@ -44,10 +46,14 @@ public:
     bool disembodied = false;
     // The spawn actions have run.
     bool isSpawned = false;
+    // The live vital signs, and the starting values as read (what the editor changes and saves).
+    std::unique_ptr<PatientVitals> vitals;
+    std::unique_ptr<PatientVitals> startingVitals;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
     // Reads the definition at `elementPath` filtered by `characterId` from the running scenario's file.
     virtual void NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId);
@@ -57,6 +63,8 @@ public:
     virtual void Unload();
     // Walks to a scripted destination after its delay; started by responses.
     virtual Engine::Routine SetDestination(WalkerDestination destination);
+    // Applies a response's vital-sign change to `vitals`.
+    void UpdateVitals(const VitalsModifier* vitalsModifier);
 
     // Removes every character but the narrator, whose object outlives scenarios, and empties the registry.
     static void UnloadNPCs();

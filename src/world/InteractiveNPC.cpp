@@ -1,5 +1,6 @@
 #include "world/InteractiveNPC.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -59,6 +60,25 @@ void InteractiveNPC::FindHead() {
     if (!head) {
         head = &transform();
         Log::Info("InteractiveNPC::FindHead:: Assumed the root as head for " + name() + ".");
+    }
+}
+
+void InteractiveNPC::SetCoughing(float freq, bool isWet, float severity) {
+    coughFreq = freq;
+    coughIsWet = isWet;
+    coughSeverity = severity;
+    if (coughRoutine) StopCoroutine(coughRoutine);
+    coughRoutine = StartCoroutine(Cough());
+}
+
+Engine::Routine InteractiveNPC::Cough() {
+    while (coughFreq > 0) {
+        if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>()) {
+            animator->SetFloat("coughing", coughSeverity);
+            animator->SetBool("wet_cough", coughIsWet);
+            animator->SetTrigger("cough");
+        }
+        co_await Engine::WaitForSeconds(coughFreq);
     }
 }
 

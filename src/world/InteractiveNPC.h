@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "world/Conversationalist.h"
 
+#include <limits>
+
 namespace Velmora {
 
 // The embodied talking character. Its body parts are set up only once its id is known: the loader
@@ -15,9 +17,20 @@ public:
     // The skeleton's head bone, or the child named "Head".
     Engine::Ref<Engine::Transform> headTarget;
 
+    // Seconds between coughs; 0 or less stops the cough.
+    float coughFreq = std::numeric_limits<float>::max();
+    bool coughIsWet = false;
+    float coughSeverity = 0;
+    Engine::Coroutine coughRoutine;
+
     void Awake() override;
 
+    // Stores the cough and restarts the cough routine, which reads the fields anew on every turn.
+    virtual void SetCoughing(float freq, bool isWet, float severity);
+    bool IsCoughing() const { return coughRoutine && coughFreq > 0; }
+
 private:
+    Engine::Routine Cough();
     void FindHead();
 };
 
