@@ -22,6 +22,21 @@ using Engine::Log;
 
 Engine::StaticReset reset{[] { DeepLinkController::deepLinkedScenarioID = DeepLinkController::NoScenario; }};
 
+// The scenario a link names, as written and as an id (empty when the value is no whole number).
+struct NamedScenario {
+    std::string value;
+    std::optional<std::int32_t> id;
+};
+
+// Logs the activation; nothing when the link names no scenario.
+std::optional<NamedScenario> ReadLink(const DeepLinkActivation& activation) {
+    Log::Info("Deeplink activation: " + activation.rawQueryString);
+    auto value = activation.ScenarioIdValue();
+    if (!value) return std::nullopt;
+    auto id = DeepLinkActivation::ParseScenarioId(*value);
+    return NamedScenario{std::move(*value), id};
+}
+
 } // namespace
 
 void DeepLinkController::Start() {
@@ -43,13 +58,15 @@ void DeepLinkController::OnDestroy() {
 }
 
 void DeepLinkController::Instance_LinkActivated(const DeepLinkActivation& activation) {
-    Log::Info("Deeplink activation: " + activation.rawQueryString);
-    const auto value = activation.ScenarioIdValue();
-    if (!value) return;
-    const auto id = DeepLinkActivation::ParseScenarioId(*value);
+    StartLinkedScenario(activation);
+}
+
+void DeepLinkController::StartLinkedScenario(const DeepLinkActivation& activation) {
+    const auto named = ReadLink(activation);
+    if (!named) return;
     Log::Info("DeepLinkActivated::Scenario manifest already loaded, loading " +
-              (id ? std::to_string(*id) : *value));
-    LoadLinkedScenario(id);
+              (named->id ? std::to_string(*named->id) : named->value));
+    LoadLinkedScenario(named->id);
 }
 
 void DeepLinkController::OpenLink(std::string_view url) {
@@ -58,18 +75,20 @@ void DeepLinkController::OpenLink(std::string_view url) {
         DeepLinkReceiver::LinkActivated.Invoke(activation);
         return;
     }
-    Log::Info("Deeplink activation: " + activation.rawQueryString);
-    const auto value = activation.ScenarioIdValue();
-    if (!value) return;
-    const auto id = DeepLinkActivation::ParseScenarioId(*value);
-    // No entry can carry such an id, so there is nothing to wait for.
-    if (!id || ScenarioManager::downloadedManifest) {
-        LoadLinkedScenario(id);
+    if (ScenarioManager::downloadedManifest) {
+        StartLinkedScenario(activation);
+        return;
+    }
+    const auto named = ReadLink(activation);
+    if (!named) return;
+    // No entry can carry an id that is no number, so there is nothing to wait for.
+    if (!named->id) {
+        LoadLinkedScenario(std::nullopt);
         return;
     }
     Log::Info("DeepLinkController::OpenLink::The scenario catalogue is not read yet; scenario " +
-              std::to_string(*id) + " opens once it is");
-    deepLinkedScenarioID = *id;
+              std::to_string(*named->id) + " opens once it is");
+    deepLinkedScenarioID = *named->id;
 }
 
 void DeepLinkController::OpenPendingScenario() {

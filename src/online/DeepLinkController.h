@@ -40,6 +40,7 @@ public:
 
 private:
     Engine::Routine SubscribeOnceCatalogueIsRead();
+    static void StartLinkedScenario(const DeepLinkActivation& activation);
 
     Engine::Event<const DeepLinkActivation&>::Id subscription = 0;
 };
