@@ -12,6 +12,7 @@
 #include "scenario/Scenario.h"
 #include "ui/BoxWidgets.h"
 #include "ui/ControlSettingsMenu.h"
+#include "world/InteractiveObject.h"
 
 #include <algorithm>
 
@@ -27,6 +28,17 @@ ENGINE_REGISTER_TYPE(Velmora::RegionSettingsMenu, Velmora::SettingsMenu, "Velmor
 namespace {
 const std::vector<std::string> DefaultRegions{"au", "us"};
 constexpr std::string_view Where = "RegionSettingsMenu::FirstTimeUser";
+
+// Every indexed object shows its name in the new language, through its own OnLanguageChanged when
+// its class has one. The index is copied first: a handler may re-index its object.
+void RetranslateInteractiveObjects() {
+    const auto index = InteractiveObject::interactiveObjectIndex;
+    for (const auto& [name, objects] : index)
+        for (const auto& object : objects)
+            if (InteractiveObject* found = object.Get())
+                if (const auto* handler = found->GetType().FindMethod("OnLanguageChanged"))
+                    handler->invoke(*found, {});
+}
 
 void ShowWelcome(RegionSettingsMenu& menu, bool shown) {
     if (Engine::GameObject* welcome = menu.welcomeSection.Get()) welcome->SetActive(shown);
@@ -122,6 +134,7 @@ void RegionSettingsMenu::ChooseLanguage(std::int32_t chosen) {
     language = chosen;
     Engine::Localization::SetCurrentLanguage(name);
     gameObject().SendMessage("OnLanguageChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    RetranslateInteractiveObjects();
 }
 
 void RegionSettingsMenu::ReportChosenRegion(std::int32_t index) {

@@ -5,6 +5,7 @@
 #include "scenario/Scenario.h"
 #include "support/LocalisationContent.h"
 #include "ui/SettingsTest.h"
+#include "world/InteractiveObject.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,16 @@ public:
 };
 ENGINE_REGISTER_TYPE(LanguageListener, Engine::Behaviour, "Testing.LanguageListener") {
     type.Method("OnLanguageChanged", &LanguageListener::OnLanguageChanged);
+}
+
+// An object of the scene whose displayed name follows the language.
+class TranslatedObject : public InteractiveObject {
+public:
+    int changes = 0;
+    void OnLanguageChanged() { ++changes; }
+};
+ENGINE_REGISTER_TYPE(TranslatedObject, Velmora::InteractiveObject, "Testing.TranslatedObject") {
+    type.Method("OnLanguageChanged", &TranslatedObject::OnLanguageChanged);
 }
 
 class RegionSettingsMenuTest : public Testing::SettingsTest {
@@ -105,6 +116,23 @@ TEST_F(RegionSettingsMenuTest, OpeningShowsTheStoredValuesAgain) {
     EXPECT_TRUE(menu->isOpen);
     EXPECT_EQ(RegionSettingsMenu::region, "us");
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
+}
+
+TEST_F(RegionSettingsMenuTest, AChosenLanguageIsAppliedAndEveryIndexedObjectTranslatedOnce) {
+    auto* menu = MakeMenu();
+    auto* bottle = Engine::GameObject::Create("Bottle")->AddComponent<TranslatedObject>();
+    bottle->objectName = "bottle";
+    auto* hidden = Engine::GameObject::Create("Hidden")->AddComponent<TranslatedObject>();
+    hidden->objectName = "hidden";
+    hidden->isIndexed = false;
+    Step(); // objects enter the index at the end of the frame
+
+    menu->ReportChosenValue("2");
+    EXPECT_EQ(RegionSettingsMenu::language, 2);
+    EXPECT_EQ(Localization::CurrentLanguage(), "French");
+    EXPECT_EQ(listener->changes, 1);
+    EXPECT_EQ(bottle->changes, 1);
+    EXPECT_EQ(hidden->changes, 0);
 }
 
 TEST_F(RegionSettingsMenuTest, IllegalLanguageChoicesKeepTheLanguage) {
