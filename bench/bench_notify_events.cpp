@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "scenario/Expression.h"
+#include "scenario/InteractResponse.h"
 #include "scenario/Scenario.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <memory>
 #include <string>
@@ -39,12 +41,12 @@ std::string ConditionFor(int i) {
 
 class RunningScenario {
 public:
-    RunningScenario() {
+    explicit RunningScenario(int count = expressionCount) {
         Engine::Log::SetEchoToStandardError(false);
         Engine::Log::SetFile({});
         scenario = Engine::GameObject::Create("Managers")->AddComponent<Scenario>();
         Velmora::Globals::scenario = scenario;
-        for (int i = 0; i < expressionCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             expressions.push_back(std::make_unique<Expression>());
             expressions.back()->CreateExpression(ConditionFor(i));
         }
@@ -110,5 +112,44 @@ void BM_CreateExpressionWithRecord(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CreateExpressionWithRecord);
+
+// A large scenario: 5,000 expressions and 2,000 interaction responses, each with a conditional
+// response, taking 100,000 events of a run (first reports, repeats and values) per iteration.
+void BM_ScenarioRunEvents(benchmark::State& state) {
+    constexpr int responseCount = 2000;
+    constexpr int eventsPerRun = 100000;
+    RunningScenario run(5000);
+    pugi::xml_document actions;
+    std::string text = "<actions>";
+    for (int i = 0; i < responseCount; ++i)
+        text += "<interact_response explicit=\"npc" + std::to_string(i % characterCount) + ".ask" +
+                std::to_string(i) + "\"><response id=\"r" + std::to_string(i) + "\"><dependencies>" +
+                ConditionFor(i) + "</dependencies></response></interact_response>";
+    actions.load_string((text + "</actions>").c_str());
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node node : actions.child("actions").children("interact_response"))
+        nodes.push_back(node);
+    Scenario::interactResponses = Velmora::InteractResponse::LoadFromXml(nodes);
+
+    std::vector<std::string> ids;
+    for (int i = 0; i < eventsPerRun; ++i)
+        ids.push_back("npc" + std::to_string(i % characterCount) + (i % 3 == 0 ? ".ask" : ".option") +
+                      std::to_string(i % (2 * responseCount)));
+    for (auto _ : state) {
+        for (int i = 0; i < eventsPerRun; ++i) {
+            if (i % 10 == 0)
+                run.scenario->NotifyEvents("npc" + std::to_string(i % characterCount) + ".anger",
+                                           static_cast<float>(i % 6));
+            else
+                run.scenario->NotifyEvents(ids[i]);
+        }
+        state.PauseTiming();
+        Scenario::usedEvents.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * eventsPerRun);
+    Scenario::interactResponses.clear();
+}
+BENCHMARK(BM_ScenarioRunEvents)->Unit(benchmark::kMillisecond);
 
 } // namespace
