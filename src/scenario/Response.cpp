@@ -10,6 +10,7 @@
 #include "engine/text/CaseRules.h"
 #include "engine/text/Format.h"
 #include "engine/text/InvariantNumber.h"
+#include "scenario/AnimationOverrider.h"
 #include "scenario/Scenario.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/Fader.h"
@@ -41,7 +42,7 @@ constexpr float FadeSpeed = 8.f;
 constexpr float TeleportFadeSpeed = 1.f;
 constexpr float TeleportFadeWait = 0.75f;
 // Parts whose readers this build does not have; they are written back as they were read.
-constexpr std::initializer_list<const char*> KeptPartNames{"animations", "speech", "mood", "vital"};
+constexpr std::initializer_list<const char*> KeptPartNames{"speech", "mood"};
 
 std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
     std::vector<pugi::xml_node> children;
@@ -76,6 +77,19 @@ std::vector<Response*> Response::LoadFromXml(Conversationalist* npc, const std::
     return responses;
 }
 
+void Response::ReadAnimations(Conversationalist* npc, pugi::xml_node element) {
+    if (!element) return;
+    if (!npc) {
+        // Nothing to animate without an owning character; the settings are kept for writing back.
+        Engine::Log::Warning("Response::LoadFromXml:: Response " + id +
+                             " has animations but no character to apply them to; they are kept unused.");
+        keptParts.append_copy(element);
+        return;
+    }
+    animations = npc->gameObject().AddComponent<Helpers::AnimationOverrider>();
+    animations->LoadFromXml(element, "xmlLoaded");
+}
+
 void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const std::string& npc_id) {
     id = XmlHelper::CheckAndSetString(node, "@id", false);
     imageResponse = std::make_shared<ImageResponse>();
@@ -94,10 +108,12 @@ void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const st
     score = std::make_shared<Score>();
     score->LoadFromXml(node.child("score"));
     spawns = SpawnEvent::LoadFromXml(ChildrenNamed(node, "spawn"));
+    vitalsModifiers = VitalsModifier::LoadFromXml(ChildrenNamed(node, "vital"));
     keptParts.reset();
     for (const char* name : KeptPartNames)
         for (pugi::xml_node part : node.children(name))
             keptParts.append_copy(part);
+    ReadAnimations(npc, node.child("animations"));
     LoadSpecific(node);
     allResponses.emplace_back(this);
 }
@@ -112,7 +128,10 @@ pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
     append(xmlOut.CreateSimpleNode("fadeOutTime", Engine::Format::Fixed(fadeOutTime, 2)));
     append(xmlOut.CreateSimpleNode("fadeOutDelay", Engine::Format::Fixed(fadeOutDelay, 2)));
     if (score) append(score->ToXml(xmlOut));
-    AppendKeptParts(element, "animations");
+    if (const Helpers::AnimationOverrider* overrider = animations.Get())
+        append(overrider->ToXml(xmlOut));
+    else
+        AppendKeptParts(element, "animations");
     if (imageResponse) append(imageResponse->ToXml(xmlOut));
     for (const std::string& code : eventCodes)
         append(xmlOut.CreateSimpleNode("event", code));
@@ -122,7 +141,8 @@ pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
     for (const InteractEvent& interaction : interactions)
         append(interaction.ToXml(xmlOut));
     AppendKeptParts(element, "mood");
-    AppendKeptParts(element, "vital");
+    for (const VitalsModifier& vital : vitalsModifiers)
+        append(vital.ToXml(xmlOut));
     for (const SpawnEvent& spawn : spawns)
         append(spawn.ToXml(xmlOut));
     return element;
@@ -149,6 +169,7 @@ void Response::Fire(const std::string& context) {
     if (!used)
         for (SpawnEvent& spawn : spawns)
             spawn.Spawn();
+    if (Helpers::AnimationOverrider* overrider = animations.Get()) overrider->UpdateAnimationState();
     for (WalkerDestination& destination : destinations)
         if (!SendToDestination(destination)) {
             // A firing that stops here has not completed: the next one is a first firing again.
@@ -232,6 +253,8 @@ void Response::RunFirstTimeEffects(const std::string& context) {
     Scenario* scenario = Globals::scenario.Get();
     if (score && !score->rationale.empty() && !context.empty() && scenario)
         scenario->AddScoreEvent(score, context);
+    for (VitalsModifier& vital : vitalsModifiers)
+        vital.Apply();
     if (HasEventCode(eventCodes, EndScenarioCode) || loadScenarioID >= 1) {
         // On the scenario, so that the end comes even when this response's object goes first.
         if (scenario)
@@ -252,6 +275,8 @@ void Response::LoadSpecific(pugi::xml_node node) {
 void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNpcID) {
     for (SpawnEvent& spawn : spawns)
         if (spawn.npcid == oldNpcID) spawn.npcid = newNpcID;
+    for (VitalsModifier& vital : vitalsModifiers)
+        if (vital.npcid == oldNpcID) vital.npcid = newNpcID;
     for (WalkerDestination& destination : destinations)
         if (destination.npcid == oldNpcID) destination.npcid = newNpcID;
     for (InteractEvent& interaction : interactions)

@@ -7,6 +7,7 @@
 #include "scenario/InteractEvent.h"
 #include "scenario/Score.h"
 #include "scenario/SpawnEvent.h"
+#include "scenario/VitalsModifier.h"
 #include "scenario/WalkerDestination.h"
 
 #include <pugixml.hpp>
@@ -23,6 +24,7 @@ class GameObject;
 namespace Velmora {
 
 namespace Helpers {
+class AnimationOverrider;
 class XmlHelper;
 } // namespace Helpers
 class Conversationalist;
@@ -47,10 +49,13 @@ public:
     std::vector<WalkerDestination> destinations;
     std::string music;
     std::vector<InteractEvent> interactions;
+    // The owning character's animation settings; none without an `animations` element or an owner.
+    Engine::Ref<Helpers::AnimationOverrider> animations;
     std::shared_ptr<Score> score;
     float fadeOutTime = 0;
     float fadeOutDelay = 0;
     std::vector<SpawnEvent> spawns;
+    std::vector<VitalsModifier> vitalsModifiers;
 
     // Adds a response per node to the object of `npc` (the managers object without one), each read
     // with `npc_id` as its owner's id; nodes with nowhere to go are logged and skipped.
@@ -82,6 +87,7 @@ public:
     static bool HasEventCode(const std::vector<std::string>& codes, const std::string& code);
 
 private:
+    void ReadAnimations(Conversationalist* npc, pugi::xml_node element);
     // False when the destination is "nowhere": the firing stops there.
     bool SendToDestination(WalkerDestination& destination);
     void SendPlayer(WalkerDestination& destination);

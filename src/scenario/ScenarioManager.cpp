@@ -11,6 +11,7 @@
 #include "engine/io/SafePath.h"
 #include "engine/text/InvariantNumber.h"
 #include "engine/ui/Text.h"
+#include "online/DeepLinkController.h"
 #include "online/GetManifestRequest.h"
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
@@ -136,6 +137,7 @@ void ScenarioManager::LoadScenarioManifest() {
         std::stable_sort(allScenarios.begin(), allScenarios.end(),
                          [](const auto& a, const auto& b) { return PlayRight(a) > PlayRight(b); });
         RefreshBrowser();
+        DeepLinkController::OpenPendingScenario();
         if (onManifestLoadedCallback) {
             const OnManifestLoaded callback = std::move(onManifestLoadedCallback);
             onManifestLoadedCallback = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/XmlHelper.h"
 #include "engine/core/Transform.h"
+#include "scenario/AnimationOverrider.h"
 #include "scenario/ResponseFixture.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/Fader.h"
@@ -272,6 +273,44 @@ TEST_F(ResponseDestinationTest, ThePlayerWalksUnderGamerControlsOnlyWhenForced) 
     player->avatar = nullptr;
     Read(R"(<response><destination npcid="player">Bed</destination></response>)").Fire("go");
     EXPECT_TRUE(Logged("No playerManager.avatar set?", LogLevel::Info));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResponseTest, VitalSignChangesApplyOnlyOnTheFirstFiringAndFollowARenamedCharacter) {
+    Response& response = Read(R"(<response>
+        <vital npcid="ghost" vitalSign="4" modifierAmount="100" modifierTime="0" override="True"/></response>)");
+    response.Fire("x");
+    response.Fire("x");
+    EXPECT_EQ(LoggedCount("VitalsModifier::Apply::No npc set?", LogLevel::Error), 1);
+
+    response.ChangeNpcID("ghost", "nurse");
+    response.ChangeNpcID("Nurse", "doctor");
+    ASSERT_EQ(response.vitalsModifiers.size(), 1u);
+    EXPECT_EQ(response.vitalsModifiers[0].npcid, "nurse");
+}
+
+TEST_F(ResponseTest, AnimationsGoOnTheOwningCharacterAndAreKeptWithoutOne) {
+    const char* xml =
+        R"(<response id="a"><animations><animation_bool param="sit" value="True" duration="-1"/>)"
+        R"(</animations></response>)";
+    Testing::JournalCharacter& nurse = Character("nurse", true, true);
+    Response& owned = Read(xml, &nurse);
+    ASSERT_TRUE(owned.animations);
+    EXPECT_EQ(&owned.animations->gameObject(), &nurse.gameObject());
+    owned.Fire("x");
+
+    Response& unowned = Read(xml);
+    EXPECT_FALSE(unowned.animations);
+    EXPECT_TRUE(Logged("has animations but no character to apply them to", LogLevel::Warning));
+    for (const Response* response : {&owned, &unowned}) {
+        const std::string written = Written(*response);
+        EXPECT_NE(written.find(R"(<animation_bool param="sit" value="True" duration="-1"/>)"),
+                  std::string::npos)
+            << written;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"
+#include "online/DeepLinkController.h"
 #include "scenario/ScenarioCountdown.h"
 #include "scenario/ScenarioManifestCache.h"
 
@@ -167,6 +168,15 @@ TEST_F(ScenarioCatalogueTest, EveryRebuildRefreshesTheBrowsersFilter) {
     catalogue->LoadScenarioManifest();
     catalogue->LoadScenarioManifest();
     EXPECT_EQ(browser->filtered, 2);
+}
+
+TEST_F(ScenarioCatalogueTest, PendingDeepLinkToAnUnlistedScenarioShowsTheErrorOnceAndIsCleared) {
+    WriteCache(ThreeEntries);
+    Velmora::DeepLinkController::deepLinkedScenarioID = 404;
+    catalogue->LoadScenarioManifest();
+    catalogue->LoadScenarioManifest();
+    EXPECT_EQ(Velmora::DeepLinkController::deepLinkedScenarioID, Velmora::DeepLinkController::NoScenario);
+    EXPECT_EQ(logs.Count("Displaying Error Message Unknown Simulation"), 1);
 }
 
 TEST_F(ScenarioCatalogueTest, CheckVersionReportsOnlyNewerListedOnlineVersions) {
