@@ -20,6 +20,7 @@
 #include "ui/ProgressBarHUD.h"
 #include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
+#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,7 @@ void Scenario::StartLoadingScenario(const ScenarioManifestItem& scenarioData) {
     scenario->versionSelected = entry.version;
     scenario->playingOldCopy = false;
     downloadAttempts = 0;
+    ScoreCardMenu::ResetForLoad();
     ProgressBarHUD::ResetCount();
     loadScenarioTask = ProgressBarHUD::AddTask("Load Scenario", true);
     Fade(true, FadeOutSpeed);
@@ -312,6 +314,8 @@ void Scenario::OnLoadComplete() {
     Fade(false, FadeInSpeed);
     StartCoroutine(DelayedScenarioLoadedEvent());
     startTime = static_cast<float>(Engine::Time::time());
+    if (ScenarioManager* manager = Globals::scenarioManager.Get())
+        scenarioTimeManager = manager->StartCoroutine(manager->DisplayTimeElapsed());
 }
 
 Engine::Routine Scenario::DelayedScenarioLoadedEvent() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "online/SessionManager.h"
+#include "scenario/ScenarioManager.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ protected:
     }
 
     Velmora::SessionManager* session = nullptr;
+    Velmora::ScenarioManager* catalogue = nullptr;
 };
 
 TEST_F(ScenarioEndingTest, EndsOnceAfterItsDelay) {
@@ -56,6 +58,28 @@ TEST_F(ScenarioEndingTest, ANewLoadDuringTheEndDelayCancelsTheEnd) {
 
     EXPECT_FALSE(scenario->scenarioEnded);
     EXPECT_FALSE(secondLog->completed) << "the old end did not close the new run's log";
+}
+
+TEST_F(ScenarioEndingTest, TheTimeLimitEndsTheScenarioAtTheFirstTickPastItOutsideEditMode) {
+    catalogue = scenario->gameObject().AddComponent<Velmora::ScenarioManager>();
+    Velmora::Globals::scenarioManager = catalogue;
+    for (const bool editing : {true, false}) {
+        SCOPED_TRACE(editing ? "editing" : "playing");
+        Scenario::editMode = editing;
+        Scenario::StartLoadingScenario(AddLocalScenario("Timed Visit", "Shop", "<timeLimit>90</timeLimit>"));
+        ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+        const auto runLog = session->sessionLog;
+        Step(4600, Testing::ScenarioLoadingFixture::FixedFrame); // 92 s
+        if (editing) {
+            EXPECT_FALSE(scenario->scenarioEnded);
+            continue;
+        }
+        ASSERT_TRUE(scenario->scenarioEnded);
+        const float elapsed = Scenario::endTime - Scenario::startTime;
+        EXPECT_GT(elapsed, 90.f);
+        EXPECT_LE(elapsed, 91.05f) << "the first one-second tick past the limit";
+        EXPECT_TRUE(runLog->completed);
+    }
 }
 
 TEST_F(ScenarioEndingTest, UnloadingForgetsTheRunSoLeftoverEventsOnlyRecordThemselves) {
