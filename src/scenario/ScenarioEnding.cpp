@@ -8,6 +8,7 @@
 #include "scenario/Response.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/Menu.h"
+#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 #include "world/InteractivePhone.h"
 #include "world/SpawnManager.h"
@@ -28,6 +29,7 @@ Engine::Routine Scenario::DelayedEndScenario(float delay) {
     // An unload or a new load while waiting cancels the end of the old run.
     if (!IsCurrent(generation)) co_return;
     Menu::closeAllMenus();
+    ScoreCardMenu::OpenCard();
     if (WebserverManager* web = Globals::webserverManager.Get())
         web->SaveScore(simv_id_loaded, runningScoreTotal);
     if (SessionManager* session = Globals::sessionManager.Get(); session && !session->username.empty())
@@ -40,6 +42,7 @@ void Scenario::UnloadScenario() {
     ready = false;
     runningScoreTotal = 0;
     scenarioEnded = false;
+    ScoreCardMenu::loadScenarioID = 0;
     usedEvents.clear();
     if (ScenarioManager* manager = Globals::scenarioManager.Get()) manager->StopAllCoroutines();
     // Pending effects of the old run's responses must not reach the next one.

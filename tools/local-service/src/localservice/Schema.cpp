@@ -85,6 +85,7 @@ CREATE TABLE IF NOT EXISTS scores (
     score INTEGER NOT NULL,
     saved_at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS ratings (rating_id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, simulation_id INTEGER NOT NULL, simv_id INTEGER NOT NULL, rating INTEGER NOT NULL, saved_at INTEGER NOT NULL);
 )sql";
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "localservice/LoginTokenStore.h"
 #include "localservice/PasswordResetStore.h"
 #include "localservice/PreferenceStore.h"
+#include "localservice/RatingStore.h"
 #include "localservice/ScoreStore.h"
 #include "localservice/ServiceClock.h"
 #include "localservice/ServiceSettings.h"
@@ -38,6 +39,7 @@ struct ServiceContext {
     PasswordResetStore passwordResets;
     CatalogueStore catalogue;
     ScoreStore scores;
+    RatingStore ratings;
 };
 
 } // namespace Velmora::LocalService
