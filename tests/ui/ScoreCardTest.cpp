@@ -2,9 +2,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
+#include "ui/PharmacyScoreCardMenu.h"
 #include "ui/ScoreCardMenu.h"
 #include "ui/ScoreCardPopulator.h"
 
@@ -168,6 +170,42 @@ TEST_F(ScoreCardTest, AFollowUpShowsTheContinueButtonAndANoticeAfterTheLastRow) 
 
     card->ContinueToNext();
     EXPECT_TRUE(logs.Contains("Displaying Error Message Could not find scenario ID 12"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScoreCardTest, ShowingTheRatingRowUnselectsEveryStar) {
+    ASSERT_NE(card, nullptr);
+    Engine::Transform& rating = *Panel().Find("Rating");
+    rating.GetChild(2)->GetComponent<Engine::Image>()->SetSprite("StarSelected");
+    card->canvasUI->SetActive(true);
+    rating.gameObject().SetActive(false);
+    rating.gameObject().SetActive(true);
+    for (int i = 0; i < rating.childCount(); ++i)
+        EXPECT_EQ(rating.GetChild(i)->GetComponent<Engine::Image>()->sprite, "StarUnselected") << i;
+}
+
+class PharmacyScoreCardTest : public Testing::EngineTest {
+protected:
+    ~PharmacyScoreCardTest() override { world.reset(); }
+};
+
+TEST_F(PharmacyScoreCardTest, ClosingGoesBackToTheMainMenuOnlyOnceTheScenarioIsOver) {
+    auto* holder = GameObject::Create("Main Menu");
+    auto* main = holder->AddComponent<Menu>();
+    Menu::mainMenu = main;
+    auto* card = holder->AddComponent<PharmacyScoreCardMenu>();
+    auto* scenario = GameObject::Create("Managers")->AddComponent<Scenario>();
+    Globals::scenario = scenario;
+    Step();
+
+    card->close(false, true);
+    EXPECT_FALSE(main->isOpen) << "the scenario still runs";
+    scenario->scenarioEnded = true;
+    card->close(false, true);
+    EXPECT_TRUE(main->isOpen);
 }
 
 } // namespace
