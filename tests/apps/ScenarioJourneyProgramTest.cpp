@@ -1,0 +1,289 @@
+#include "local-service/LocalServiceTest.h"
+#include "support/VelmoraProgram.h"
+
+#include "engine/io/Zip.h"
+#include "localservice/Database.h"
+#include "localservice/Statement.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <utility>
+#include <vector>
+
+#include <zip.h>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const fs::path Samples = fs::path(VELMORA_SOURCE_DIR) / "data" / "scenarios";
+constexpr const char* Pharmacy = "Sample Pharmacy_en_au";
+constexpr const char* CoughAdvice = "Cough Advice_en_au";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Writes a zip of exactly these entries, stored uncompressed so that a test can spoil their bytes.
+bool WriteStoredZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) return false;
+    for (const auto& [name, content] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    return zip_close(archive) == 0;
+}
+
+// Every file below `folder` whose name is `name`.
+std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& name) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename() == name) found.push_back(it->path());
+    return found;
+}
+
+// The real program against the local service with a catalogue of scenario packages, started each run
+// by a scenario link as a signed-in learner who has finished the first-time setup.
+class ScenarioJourneyProgramTest : public LocalServiceTest {
+protected:
+    ScenarioJourneyProgramTest() {
+        fs::create_directories(catalogue);
+        auto settings = DefaultSettings();
+        settings.catalogueFolder = catalogue.string();
+        Start(std::move(settings));
+        RememberGuest();
+    }
+
+    // A guest needs no password, so no slow hashing; its token is what a remembered sign-in stores.
+    void RememberGuest() {
+        const auto guest = Api("register_guest", {{"simulationID", std::to_string(SimulationId)}});
+        ASSERT_TRUE(guest);
+        ASSERT_EQ(guest->status, 201) << guest->body;
+        const auto session = SetCookie(guest, "ci_session_sg");
+        const auto token = SetCookie(guest, "sg_persistent_login");
+        ASSERT_TRUE(session && token);
+        const auto saved =
+            Api("save_preference", {{"name", "FirstTimeSetupCompleted"}, {"value", "1"}}, session);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->status, 200) << saved->body;
+        nlohmann::json store;
+        store["user"] = {{"type", "string"}, {"value", Json(guest).value("username", "")}};
+        store["persistent_login_token"] = {{"type", "string"}, {"value", *token}};
+        fs::create_directories(velmora.dataFolder);
+        std::ofstream(velmora.dataFolder / "device_prefs.json") << store.dump();
+    }
+
+    // Packs a scenario folder into the catalogue, with the meta values given replaced.
+    void Offer(const std::string& folderName, const std::map<std::string, std::string>& meta = {}) {
+        fs::path source = Samples / folderName;
+        if (!meta.empty()) {
+            const fs::path copy = velmora.folder / "edited" / folderName;
+            fs::remove_all(copy);
+            fs::create_directories(copy);
+            fs::copy(source, copy, fs::copy_options::recursive);
+            std::string xml = ReadText(copy / "scenario.xml");
+            for (const auto& [element, value] : meta)
+                xml = std::regex_replace(xml, std::regex("<" + element + ">[^<]*</" + element + ">"),
+                                         "<" + element + ">" + value + "</" + element + ">");
+            std::ofstream(copy / "scenario.xml", std::ios::trunc) << xml;
+            source = copy;
+        }
+        ASSERT_TRUE(Engine::Zip::CreateFromDirectory(source, catalogue / (folderName + ".zip"), true));
+    }
+
+    // The scores the service has stored, in the order they came.
+    std::vector<Velmora::LocalService::ScoreStore::Score> StoredScores() {
+        std::vector<Velmora::LocalService::ScoreStore::Score> scores;
+        service->Inspect(
+            [&](Velmora::LocalService::ServiceContext& context) { scores = context.scores.All(); });
+        return scores;
+    }
+
+    // The session logs the service has received.
+    std::vector<std::string> StoredSessionLogs() {
+        std::vector<std::string> payloads;
+        service->Inspect([&](Velmora::LocalService::ServiceContext& context) {
+            auto select = context.database.Prepare("SELECT payload FROM session_logs");
+            while (select.Step())
+                payloads.push_back(select.Text(0));
+        });
+        return payloads;
+    }
+
+    struct Listing {
+        std::string simsId;
+        std::string simvId;
+    };
+
+    // The catalogue ids the service lists for the package of that folder, empty when it is not listed.
+    Listing Listed(const std::string& folderName) {
+        const auto manifest = Api("manifest", {{"simulationID", std::to_string(SimulationId)}});
+        if (!manifest || manifest->status != 200) return {};
+        pugi::xml_document document;
+        if (!document.load_string(manifest->body.c_str())) return {};
+        for (const pugi::xpath_node& found : document.select_nodes("//scenario")) {
+            const pugi::xml_node scenario = found.node();
+            const std::string name = scenario.attribute("name").value() + std::string("_") +
+                                     scenario.attribute("language").value() + "_" +
+                                     scenario.attribute("region").value();
+            if (name == folderName)
+                return {scenario.attribute("sims_id").value(), scenario.attribute("latest_simv_id").value()};
+        }
+        return {};
+    }
+
+    // Starts the program on the scenario's link and waits until the scenario reports it has loaded.
+    int StartScenario(const std::string& simsId, const std::string& moreSteps = "") {
+        return velmora.RunScript("expect-log Event fired: scenario.loaded timeout=120\n" + moreSteps,
+                                 "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + simsId +
+                                     "'");
+    }
+
+    fs::path Downloaded(const std::string& folderName) const {
+        return velmora.dataFolder / "Velmora" / "Scenarios" / folderName;
+    }
+
+    VelmoraProgram velmora{"scenario-journey"};
+    const fs::path catalogue = velmora.folder / "catalogue";
+};
+
+TEST_F(ScenarioJourneyProgramTest, AScenarioIsDownloadedOnceAndAgainWhenTheServiceHasANewerVersion) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing first = Listed(Pharmacy);
+    const std::string& id = first.simsId;
+    ASSERT_FALSE(id.empty());
+
+    EXPECT_EQ(StartScenario(id), 0) << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Scenario::LoadScenario:: Directory does not exist."));
+    EXPECT_THAT(velmora.output, HasSubstr("Saving scenario to "));
+    EXPECT_THAT(velmora.output, HasSubstr("Scenario::LoadScenario:: Loading scene... [Pharmacy]"));
+    EXPECT_TRUE(fs::is_regular_file(Downloaded(Pharmacy) / "scenario.xml"));
+    EXPECT_FALSE(fs::exists(Downloaded(Pharmacy).string() + ".zip")) << "an unpacked package is removed";
+
+    // The copy on the device is current: started again, it loads without a download.
+    EXPECT_EQ(StartScenario(id), 0) << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Decided to download? False"));
+    EXPECT_THAT(velmora.output, Not(HasSubstr("Saving scenario to ")));
+
+    // A newer version of the same package is fetched and replaces the copy.
+    Offer(Pharmacy, {{"version", "4.25"}});
+    const Listing newer = Listed(Pharmacy);
+    ASSERT_EQ(newer.simsId, id);
+    ASSERT_NE(newer.simvId, first.simvId);
+    EXPECT_EQ(StartScenario(id), 0) << velmora.output;
+    EXPECT_THAT(velmora.output,
+                HasSubstr("You have an old version of scenario Sample Pharmacy_en_au. You have "
+                          "3.5 but latest available is 4.25"));
+    EXPECT_THAT(velmora.output, HasSubstr("Saving scenario to "));
+    EXPECT_THAT(ReadText(Downloaded(Pharmacy) / "scenario.xml"), HasSubstr("4.25"));
+}
+
+// A package the service lists but the device must not unpack: an entry whose bytes do not match its
+// checksum, and entries that climb out of the scenario folder.
+TEST_F(ScenarioJourneyProgramTest, APackageThatCannotBeUnpackedSafelyShowsTheErrorBoxAndIsKept) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    const std::string xml = ReadText(Samples / Pharmacy / "scenario.xml");
+    const std::string folder = std::string(Pharmacy) + "/";
+    const std::string notes(4096, 'n');
+    const struct {
+        const char* what;
+        std::string entry;
+        bool spoil;
+    } cases[] = {
+        {"a damaged entry", folder + "notes.txt", true},
+        {"an entry climbing to the scenarios folder", folder + "../escape.txt", false},
+        {"an entry climbing out of the data folder", folder + "../../../escape.txt", false},
+    };
+    const fs::path package = catalogue / (std::string(Pharmacy) + ".zip");
+    const fs::path scenarios = velmora.dataFolder / "Velmora" / "Scenarios";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(scenarios);
+        ASSERT_TRUE(WriteStoredZip(package, {{folder + "scenario.xml", xml}, {c.entry, notes}}));
+        if (c.spoil) {
+            std::string bytes = ReadText(package);
+            const auto at = bytes.find(notes);
+            ASSERT_NE(at, std::string::npos);
+            bytes[at + notes.size() / 2] = 'X';
+            std::ofstream(package, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        const Listing listed = Listed(Pharmacy);
+        ASSERT_FALSE(listed.simsId.empty());
+
+        EXPECT_EQ(velmora.RunScript("expect-log Failed to unpack timeout=120\n"
+                                    "expect-log Displaying Error Message timeout=10\n",
+                                    "--server '" + ServiceUrl() +
+                                        "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+                  0)
+            << velmora.output;
+        EXPECT_THAT(velmora.output, Not(HasSubstr("Event fired: scenario.loaded")));
+        EXPECT_TRUE(fs::is_regular_file(Downloaded(Pharmacy).string() + ".zip")) << "kept for inspection";
+        EXPECT_THAT(FilesNamed(velmora.folder, "escape.txt"), ::testing::IsEmpty());
+        // Only the catalogue, the kept package and the scenario's own folder are in the scenarios folder.
+        for (const auto& entry : fs::directory_iterator(scenarios))
+            EXPECT_THAT(entry.path().filename().string(),
+                        ::testing::AnyOf(std::string("scenario_manifest.xml"), std::string(Pharmacy) + ".zip",
+                                         std::string(Pharmacy)));
+    }
+}
+
+TEST_F(ScenarioJourneyProgramTest, AScenarioOutOfTimeEndsItselfSendsItsScoreAndClosesTheSessionLog) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy, {{"timeLimit", "2"}});
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "expect-log Event fired: scenario.ended timeout=30\n"
+                                           "expect-log Score saved timeout=30\n"
+                                           "expect-log Session logs saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_NE(scores[0].accountId, 0) << "the score belongs to the signed-in learner";
+    EXPECT_EQ(std::to_string(scores[0].simvId), listed.simvId);
+    EXPECT_EQ(scores[0].score, 0);
+    const auto logs = StoredSessionLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], HasSubstr("loading scenario"));
+}
+
+// The script plays the scenario as the learner would: the advice is an event whose response scores
+// and ends the scenario.
+TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheScoreItsResponsesGave) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "notify customer.advice.given\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(std::to_string(scores[0].simvId), listed.simvId);
+    EXPECT_EQ(scores[0].score, 10);
+}
+
+} // namespace
+} // namespace Testing
