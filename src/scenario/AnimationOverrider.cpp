@@ -52,6 +52,7 @@ void AnimationOverrider::Awake() {
 
 void AnimationOverrider::UpdateAnimationState() {
     if (!animator) return;
+    animator->applyRootMotion = rootMotion;
     for (const AnimParamBoolean& setting : booleanParameters)
         StartCoroutine(TimedSetBool(setting.param, setting.value, setting.duration));
     for (const AnimParamFloat& setting : floatParameters)

@@ -14,6 +14,7 @@
 #include "scenario/Scenario.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/Fader.h"
+#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
 
@@ -256,6 +257,8 @@ void Response::RunFirstTimeEffects(const std::string& context) {
     for (VitalsModifier& vital : vitalsModifiers)
         vital.Apply();
     if (HasEventCode(eventCodes, EndScenarioCode) || loadScenarioID >= 1) {
+        // The score card offers the follow-up scenario.
+        if (loadScenarioID >= 1) ScoreCardMenu::loadScenarioID = loadScenarioID;
         // On the scenario, so that the end comes even when this response's object goes first.
         if (scenario)
             scenario->EndScenario(EndScenarioDelay);

@@ -31,7 +31,9 @@ TEST_F(AnimationOverriderTest, ASettingWithADurationPutsBackTheValueItFound) {
     overrider.booleanParameters = {AnimParamBoolean("sitting", true, 2),
                                    AnimParamBoolean("waving", false, 2)};
     overrider.floatParameters = {AnimParamFloat("lean", 0.9f, 2)};
+    overrider.rootMotion = false;
     overrider.UpdateAnimationState();
+    EXPECT_FALSE(animator.applyRootMotion);
     EXPECT_TRUE(animator.GetBool("sitting")) << "set in the same frame";
     EXPECT_FALSE(animator.GetBool("waving"));
     EXPECT_FLOAT_EQ(animator.GetFloat("lean"), 0.9f);

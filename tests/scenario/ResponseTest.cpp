@@ -1,4 +1,5 @@
 #include "scenario/Response.h"
+#include "ui/ScoreCardMenu.h"
 
 #include "core/XmlHelper.h"
 #include "engine/core/Transform.h"
@@ -133,15 +134,18 @@ TEST_F(ResponseTest, AnEventReportedWhileFiringThatSelectsTheSameResponseIsIgnor
 TEST_F(ResponseTest, TheEndOfTheScenarioRunsOnTheScenarioEvenWhenTheOwnerHidesItself) {
     struct Case {
         const char* codesAndId;
-    } cases[] = {{"<event>end_scenario</event>"}, {"<loadScenarioID>3</loadScenarioID>"}};
+        std::int32_t followUp; // offered on the score card
+    } cases[] = {{"<event>end_scenario</event>", 0}, {"<loadScenarioID>3</loadScenarioID>", 3}};
     for (const auto& c : cases) {
         scenario->scenarioEnded = false;
+        Velmora::ScoreCardMenu::loadScenarioID = 0;
         Testing::JournalCharacter& nurse = Character("nurse", true, true);
         Response& response =
             Read(std::string("<response><spawn npcid=\"nurse\"/>") + c.codesAndId + "</response>", &nurse);
         response.Fire("nurse leave");
         EXPECT_FALSE(nurse.gameObject().activeSelf());
         EXPECT_TRUE(scenario->scenarioEnded) << c.codesAndId;
+        EXPECT_EQ(Velmora::ScoreCardMenu::loadScenarioID, c.followUp) << c.codesAndId;
         Engine::Object::DestroyImmediate(&nurse.gameObject());
     }
 }

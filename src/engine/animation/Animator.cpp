@@ -17,7 +17,8 @@ ENGINE_REGISTER_TYPE(Engine::Animator, Engine::Behaviour, "Engine.Animator") {
     type.Property("controller", &Animator::controllerName, &Animator::SetControllerName)
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode)
-        .Field("logWarnings", &Animator::logWarnings);
+        .Field("logWarnings", &Animator::logWarnings)
+        .Field("applyRootMotion", &Animator::applyRootMotion);
 }
 
 namespace {

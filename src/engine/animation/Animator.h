@@ -26,6 +26,8 @@ public:
     float speed = 1.f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool logWarnings = true; // about unknown parameters, states and layers, and a missing controller
+    // Whether the animation's own movement moves the object; read by whatever moves bodies.
+    bool applyRootMotion = true;
 
     Event<const std::string&, int> stateEntered; // state name, layer
     Event<const std::string&, int> stateExited;
