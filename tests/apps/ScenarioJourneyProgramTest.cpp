@@ -285,5 +285,43 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheS
     EXPECT_EQ(scores[0].score, 10);
 }
 
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The advice ends the visit and the score card offers the follow-up scenario; continuing unloads the
+// first and starts the next, in the scene already loaded or in its own.
+TEST_F(ScenarioJourneyProgramTest, ContinuingFromTheScoreCardStartsTheFollowUpInTheSameOrAnotherScene) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    const struct {
+        const char* followUpScene;
+        const char* version; // newer, so that the device fetches the moved scenario
+        std::size_t sceneLoads;
+    } cases[] = {{"Pharmacy", "3.5", 1}, {"Ward", "5", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.followUpScene);
+        Offer(Pharmacy, {{"scene", c.followUpScene}, {"version", c.version}});
+        const Listing followUp = Listed(Pharmacy);
+        ASSERT_FALSE(followUp.simsId.empty());
+        Offer(CoughAdvice, {{"loadScenarioID", followUp.simsId}});
+        const Listing first = Listed(CoughAdvice);
+        ASSERT_FALSE(first.simsId.empty());
+
+        EXPECT_EQ(StartScenario(first.simsId,
+                                "notify customer.advice.given\n"
+                                "wait-menu Velmora.ScoreCardMenu timeout=10\n"
+                                "click Game System/Main Menu/Score Card Canvas/Panel/Buttons/Continue\n"
+                                "expect-log Event fired: scenario.loaded timeout=120\n"),
+                  0)
+            << velmora.output;
+        EXPECT_THAT(velmora.output, HasSubstr(std::string("Scenario::LoadScenario:: Loading scene... [") +
+                                              c.followUpScene + "]"));
+        EXPECT_EQ(Count(velmora.output, "Added Task Load scene"), c.sceneLoads) << velmora.output;
+    }
+}
+
 } // namespace
 } // namespace Testing
