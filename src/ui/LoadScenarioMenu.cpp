@@ -117,10 +117,15 @@ void LoadScenarioMenu::Filter() {
 
 bool LoadScenarioMenu::Passes(const ScenarioManifestItem& entry) const {
     return MatchesSearch(entry) && (selectedRegion == AllChoices || selectedRegion == entry.region) &&
-           (selectedLanguage == AllChoices || selectedLanguage == entry.language) &&
-           entry.rating > static_cast<float>(selectedRating) && MatchesSource(entry) &&
-           MatchesModeration(entry) && (selectedDifficulty == -1 || selectedDifficulty == entry.difficulty) &&
+           (selectedLanguage == AllChoices || selectedLanguage == entry.language) && MatchesRating(entry) &&
+           MatchesSource(entry) && MatchesModeration(entry) &&
+           (selectedDifficulty == -1 || selectedDifficulty == entry.difficulty) &&
            (selectedRole == 0 || selectedRole == entry.role + 1);
+}
+
+bool LoadScenarioMenu::MatchesRating(const ScenarioManifestItem& entry) const {
+    // No rating filter lists the unrated scenarios too, which every new scenario is.
+    return selectedRating <= 0 || entry.rating > static_cast<float>(selectedRating);
 }
 
 bool LoadScenarioMenu::MatchesSearch(const ScenarioManifestItem& entry) const {

@@ -65,6 +65,7 @@ public:
     bool Passes(const ScenarioManifestItem& entry) const;
 
 private:
+    bool MatchesRating(const ScenarioManifestItem& entry) const;
     bool MatchesSearch(const ScenarioManifestItem& entry) const;
     bool MatchesModeration(const ScenarioManifestItem& entry) const;
     bool MatchesSource(const ScenarioManifestItem& entry) const;

@@ -39,7 +39,9 @@ protected:
         draft.latest_simv_id.clear();
         draft.latest_moderated_simv_id.clear();
 
+        // Unrated, as every new scenario is: listed unless a rating is asked for.
         ScenarioManifestItem legacy = Entry("Legacy");
+        legacy.rating = 0;
         legacy.latest_simv_id.clear();
         legacy.latest_moderated_simv_id = "4";
 
@@ -78,7 +80,7 @@ TEST_F(ScenarioBrowserTest, EachFilterKeepsTheMatchingEntriesInCatalogueOrder) {
     RegionSettingsMenu::regions = {"au", "nz"};
     const std::vector<FilterCase> cases = {
         {"defaults: online, with a moderated version", [](auto&) {}, {"Ward Round", "Clinic", "Legacy"}},
-        {"rated above 3 only", [](auto& m) { m.SetRating(3); }, {"Ward Round", "Legacy"}},
+        {"rated above 3 only", [](auto& m) { m.SetRating(3); }, {"Ward Round"}},
         {"local only",
          [](auto& m) {
              m.SetSource(LoadScenarioMenu::LocalOnly);
