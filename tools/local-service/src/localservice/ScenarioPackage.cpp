@@ -6,7 +6,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -15,21 +14,6 @@ namespace Velmora::LocalService {
 
 namespace {
 namespace fs = std::filesystem;
-
-// What the catalogue reply carries of a scenario's `meta`; the first four are required.
-constexpr std::array<const char*, 12> listedMeta{"name",
-                                                 "language",
-                                                 "region",
-                                                 "version",
-                                                 "description",
-                                                 "authors",
-                                                 "difficulty",
-                                                 "role",
-                                                 "timeLimit",
-                                                 "enforce_hand_hygiene",
-                                                 "dispensing_robot_enabled",
-                                                 "narrator_voice"};
-constexpr std::size_t requiredMeta = 4;
 
 struct ArchiveClose {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -100,11 +84,11 @@ std::optional<ScenarioPackage> ScenarioPackage::Read(const fs::path& path, Servi
 
     ScenarioPackage package{path.filename().string(), path, {}};
     const pugi::xml_node metaNode = document.child("scenario").child("meta");
-    for (std::size_t i = 0; i < listedMeta.size(); ++i) {
-        const pugi::xml_node element = metaNode.child(listedMeta[i]);
-        if (!element && i < requiredMeta)
-            return refuse(std::string("its scenario file has no meta/") + listedMeta[i]);
-        if (element) package.meta[listedMeta[i]] = element.text().get();
+    for (std::size_t i = 0; i < ListedMeta.size(); ++i) {
+        const pugi::xml_node element = metaNode.child(ListedMeta[i]);
+        if (!element && i < RequiredMeta)
+            return refuse(std::string("its scenario file has no meta/") + ListedMeta[i]);
+        if (element) package.meta[ListedMeta[i]] = element.text().get();
     }
     // The client unpacks into the folder its catalogue entry names.
     const std::string entryFolder =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,6 +14,21 @@ class ServiceLog;
 // One scenario package of the catalogue folder: a zip archive holding one scenario folder with its
 // "scenario.xml", whose metadata the catalogue lists.
 struct ScenarioPackage {
+    // The `meta` elements the catalogue lists; the first four are required.
+    static constexpr std::array<const char*, 12> ListedMeta{"name",
+                                                            "language",
+                                                            "region",
+                                                            "version",
+                                                            "description",
+                                                            "authors",
+                                                            "difficulty",
+                                                            "role",
+                                                            "timeLimit",
+                                                            "enforce_hand_hygiene",
+                                                            "dispensing_robot_enabled",
+                                                            "narrator_voice"};
+    static constexpr std::size_t RequiredMeta = 4;
+
     // The archive's file name in the catalogue folder; the catalogue's ids are kept under it.
     std::string fileName;
     std::filesystem::path path;

@@ -14,23 +14,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace Velmora::LocalService {
 
 namespace {
-
-// The scenario file's `meta` elements under the catalogue's attribute names (the same names).
-constexpr const char* passedMeta[] = {"name",
-                                      "version",
-                                      "language",
-                                      "region",
-                                      "authors",
-                                      "difficulty",
-                                      "role",
-                                      "timeLimit",
-                                      "enforce_hand_hygiene",
-                                      "dispensing_robot_enabled",
-                                      "narrator_voice"};
 
 std::vector<ScenarioPackage> ReadCatalogue(ServiceContext& context) {
     if (context.settings.catalogueFolder.empty()) return {};
@@ -40,8 +28,10 @@ std::vector<ScenarioPackage> ReadCatalogue(ServiceContext& context) {
 // Every package is playable by everyone and counts as moderated; nobody has rated it yet.
 void AddEntry(pugi::xml_node scenarios, const ScenarioPackage& package, const CatalogueStore::Ids& ids) {
     pugi::xml_node entry = scenarios.append_child("scenario");
-    for (const char* element : passedMeta)
-        if (package.meta.contains(element)) entry.append_attribute(element) = package.Meta(element).c_str();
+    // The meta elements go under the same attribute names; the description is the entry's text.
+    for (const char* element : ScenarioPackage::ListedMeta)
+        if (std::string_view(element) != "description" && package.meta.contains(element))
+            entry.append_attribute(element) = package.Meta(element).c_str();
     const std::string simvId = std::to_string(ids.simvId);
     entry.append_attribute("rating") = "0";
     entry.append_attribute("ratingCount") = "0";
