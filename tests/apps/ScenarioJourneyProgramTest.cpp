@@ -285,6 +285,44 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheS
     EXPECT_EQ(scores[0].score, 10);
 }
 
+// The learner browses from the main menu: a search that matches nothing shows the notice, one that
+// matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
+// of another scenario is not listed while the source is "Online".
+TEST_F(ScenarioJourneyProgramTest, TheBrowserFiltersTheCatalogueAndStartsAnEntry) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const fs::path local = velmora.dataFolder / "Velmora" / "LocalScenarios" / "Sample Pharmacy_fr_au";
+    fs::create_directories(local);
+    fs::copy(Samples / "Sample Pharmacy_fr_au", local, fs::copy_options::recursive);
+
+    const std::string browser = "Game System/Main Menu/Scenario Browser Canvas/Panel/";
+    const std::string row =
+        browser + "Scenarios/Viewport/Content/Scenario Item/HeaderLine/LoadScenarioButton";
+    const auto startFirstMatch = [&](const std::string& search) {
+        return velmora.RunScript(
+            std::string("wait-menu Calyra.MainMenu timeout=60\n") +
+                "click Game System/Main Menu/Main Menu Canvas/Panel/Buttons/Scenarios\n" +
+                "wait-menu Velmora.LoadScenarioMenu\n" + "type \"" + browser + "Search\" " + search +
+                "\nwait 1\nexpect-active " + row + "\n" + "click " + row + "\n" +
+                "expect-log Event fired: scenario.loaded timeout=120\n",
+            "--server '" + ServiceUrl() + "'");
+    };
+    EXPECT_EQ(velmora.RunScript("wait-menu Calyra.MainMenu timeout=60\n"
+                                "click Game System/Main Menu/Main Menu Canvas/Panel/Buttons/Scenarios\n"
+                                "wait-menu Velmora.LoadScenarioMenu\n"
+                                "type \"" +
+                                    browser +
+                                    "Search\" Sample\nwait 1\n"
+                                    "expect-active " +
+                                    browser + "Scenarios/Viewport/Content/No Scenarios Found\n",
+                                "--server '" + ServiceUrl() + "'"),
+              0)
+        << velmora.output;
+    EXPECT_EQ(startFirstMatch("Cough"), 0) << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Saving scenario to "));
+    EXPECT_TRUE(fs::is_regular_file(Downloaded(CoughAdvice) / "scenario.xml"));
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
