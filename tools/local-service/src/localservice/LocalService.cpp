@@ -51,6 +51,7 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
     AddEmailConfirmationRoutes(*router, *context);
     AddVersionRoutes(*router, *context);
     AddScoreRoutes(*router, *context);
+    AddHighScoreRoutes(*router, *context);
     AddRatingRoutes(*router, *context);
     AddCatalogueRoutes(*router, *context);
     if (context->settings.testRoutes) AddTestRoutes(*router, *context);

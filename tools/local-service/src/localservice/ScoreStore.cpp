@@ -26,4 +26,17 @@ std::vector<ScoreStore::Score> ScoreStore::All() {
     return scores;
 }
 
+std::vector<ScoreStore::Ranked> ScoreStore::ForScenario(std::int64_t simsId) {
+    auto select = database.Prepare(
+        "SELECT v.version, COALESCE(NULLIF(TRIM(a.first_name || ' ' || a.last_name), ''), a.username, ''), "
+        "s.score, s.saved_at FROM scores s JOIN catalogue_versions v ON v.simv_id = s.simv_id "
+        "LEFT JOIN accounts a ON a.account_id = s.account_id WHERE v.sims_id = ?1 "
+        "ORDER BY s.score DESC, s.score_id");
+    select.Bind(1, simsId);
+    std::vector<Ranked> scores;
+    while (select.Step())
+        scores.push_back({select.Text(0), select.Text(1), select.Int(2), select.Int(3)});
+    return scores;
+}
+
 } // namespace Velmora::LocalService

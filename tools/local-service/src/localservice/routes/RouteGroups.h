@@ -15,6 +15,7 @@ void AddAgreementRoutes(ApiRouter& router, ServiceContext& context);
 void AddEmailConfirmationRoutes(ApiRouter& router, ServiceContext& context);
 void AddVersionRoutes(ApiRouter& router, ServiceContext& context);
 void AddScoreRoutes(ApiRouter& router, ServiceContext& context);
+void AddHighScoreRoutes(ApiRouter& router, ServiceContext& context);
 void AddRatingRoutes(ApiRouter& router, ServiceContext& context);
 void AddCatalogueRoutes(ApiRouter& router, ServiceContext& context);
 // Stand-ins for the operator's tools; only registered when the settings ask for them.

@@ -1,0 +1,91 @@
+#include "online/GetScoresRequest.h"
+
+#include "core/SessionActions.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/text/InvariantNumber.h"
+#include "ui/HighScoresMenu.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+
+namespace {
+std::string Decimal(std::int32_t value) {
+    return Engine::InvariantNumber::Format(value);
+}
+
+std::string TextOf(const nlohmann::json& object, const char* key) {
+    const auto member = object.find(key);
+    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+} // namespace
+
+std::optional<GetScoresRequest::SuccessfulResponse>
+GetScoresRequest::SuccessfulResponse::FromJson(std::string_view text) {
+    const auto object = nlohmann::json::parse(text, nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    const auto scores = object.find("scores");
+    if (scores == object.end() || !scores->is_array()) return std::nullopt;
+    SuccessfulResponse response;
+    response.total_rows = TextOf(object, "total_rows");
+    response.total_filtered_rows = TextOf(object, "total_filtered_rows");
+    response.scenario_name = TextOf(object, "scenario_name");
+    response.results_per_page = TextOf(object, "results_per_page");
+    try {
+        scores->get_to(response.scores);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    return response;
+}
+
+std::shared_ptr<GetScoresRequest>
+GetScoresRequest::Create(std::string url, std::int32_t simulationId, const std::string& scenarioName,
+                         const std::string& scenarioVersion, std::int32_t resultsPerPage,
+                         std::int32_t resultsPage, HighScoresMenu* requesting) {
+    Engine::WebForm form;
+    form.AddField("simulationID", Decimal(simulationId));
+    form.AddField("scenario_name", scenarioName);
+    if (!scenarioVersion.empty()) form.AddField("scenario_version", scenarioVersion);
+    if (resultsPerPage > 0) form.AddField("results_per_page", Decimal(resultsPerPage));
+    if (resultsPage > 0) form.AddField("results_page", Decimal(resultsPage));
+    return std::make_shared<GetScoresRequest>(std::move(url), std::move(form), requesting);
+}
+
+GetScoresRequest::GetScoresRequest(std::string url, Engine::WebForm form, HighScoresMenu* requesting)
+    : SimWebRequest(std::move(url), std::string(ApiMethod), true, std::move(form)), requesting(requesting) {}
+
+void GetScoresRequest::HandleResponse(const Engine::WebRequest& reply) {
+    CompleteRequest(reply);
+    if (status == 200) {
+        Engine::Log::Info("Scores retrieved");
+        ReadPage(reply.body());
+    } else {
+        DefaultHandler(reply);
+    }
+    Engine::Log::Info("GetScoresRequest::HandleResponse Get Scores attempt complete: " + responseMessage);
+}
+
+// A reply that does not read whole leaves the menu's board as it was.
+void GetScoresRequest::ReadPage(std::string_view text) {
+    const auto page = SuccessfulResponse::FromJson(text);
+    const auto rows = page ? Engine::InvariantNumber::ParseInt32(page->total_rows) : std::nullopt;
+    const auto filtered =
+        page ? Engine::InvariantNumber::ParseInt32(page->total_filtered_rows) : std::nullopt;
+    if (!rows || !filtered) {
+        Engine::Log::Error("GetScoresRequest::HandleResponse::The high-score reply could not be read");
+        return;
+    }
+    total_rows = *rows;
+    total_filtered_rows = *filtered;
+    scenario_name = page->scenario_name;
+    highScores = page->scores;
+    SessionActions::Log("retrieved high scores", scenario_name);
+    Engine::Log::Info(
+        "total_rows: " + Decimal(total_rows) + " total_filtered_rows: " + Decimal(total_filtered_rows) +
+        " scenario_name: " + scenario_name + " highScores.Length: " + std::to_string(highScores.size()));
+    if (HighScoresMenu* menu = requesting.Get()) menu->ReportScoresReceived();
+}
+
+} // namespace Velmora
