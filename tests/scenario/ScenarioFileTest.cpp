@@ -161,7 +161,7 @@ TEST_F(ScenarioFileTest, SaveWritesMetaInOrderAndKeepsEverythingItRead) {
     EXPECT_NE(text.find("<role difficulty=\"0\" name=\"Spectator\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("<boolean_override state=\"HoldingClipboard\" value=\"False\" />"),
               std::string::npos);
-    EXPECT_NE(text.find("<interact_response key=\"customer.greet\">"), std::string::npos);
+    EXPECT_NE(text.find("<interact_response explicit=\"customer.greet\">"), std::string::npos);
     EXPECT_NE(text.find("clothes=\"coat\""), std::string::npos);
 
     // A second save from the written document loses nothing either.

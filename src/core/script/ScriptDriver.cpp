@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/text/InvariantNumber.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace Velmora {
 
@@ -36,7 +38,8 @@ ScriptDriver::State ScriptDriver::Advance() {
             stepBegun = false;
         } else {
             const float timeout = line.command.timeout.value_or(defaultTimeout);
-            if (line.kind->waits && context.stepSeconds() >= timeout)
+            // Both clocks must pass the time-out: a wait on the service is not cut short by fast frames.
+            if (line.kind->waits && context.stepSeconds() >= timeout && context.stepRealSeconds() >= timeout)
                 Fail(line, "timed out after " + Engine::InvariantNumber::Format(timeout) + " s waiting for " +
                                line.step->WaitingFor());
             break;
@@ -51,10 +54,18 @@ void ScriptDriver::FramePassed(double dt) {
     context.FramePassed(dt);
 }
 
+bool ScriptDriver::WaitingOnRealTime() const {
+    if (current != State::Running || next >= script.lines.size()) return false;
+    const Script::Line& line = script.lines[next];
+    return line.kind->waits && context.stepSeconds() >= line.command.timeout.value_or(defaultTimeout);
+}
+
 bool ScriptDriver::Run(Engine::World& world) {
     while (Advance() == State::Running) {
         world.Step(frameTime);
         FramePassed(frameTime);
+        // Frames spent only waiting for real time leave the processor to the service.
+        if (WaitingOnRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         // A quit ends the program: the step still waiting can never be done.
         if (Engine::Application::isQuitting() && Advance() == State::Running)
             Fail(script.lines[next],

@@ -39,6 +39,9 @@ public:
     std::string Summary() const;
 
 private:
+    // The current wait has run out of game time and waits only for real time to pass as well.
+    bool WaitingOnRealTime() const;
+
     void Fail(const Script::Line& line, const std::string& why);
 
     Script script;

@@ -114,7 +114,7 @@ TEST_F(ScriptDriverTest, AWaitTimesOutAfterTenSecondsByDefaultAndALogLineCountsO
             "expect-log Script: clicked\nexpect-log Script: clicked"),
         "test.txt:4: step 'expect-log Script: clicked' failed: timed out after 10 s waiting for a log line "
         "containing \"Script: clicked\"");
-    EXPECT_NEAR(Engine::Time::unscaledTime(), 10.0, 0.05);
+    EXPECT_GE(Engine::Time::unscaledTime(), 10.0) << "and ten real seconds";
 }
 
 } // namespace
