@@ -2,10 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/SessionActions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Localization.h"
 #include "online/SessionManager.h"
+#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 namespace Velmora {
@@ -46,7 +49,7 @@ void SaveScoreRequest::HandleResponse(const Engine::WebRequest& reply) {
         SessionActions::Log("saved score", Decimal(simulationId) + "; " +
                                                (scenarioVersionId ? Decimal(*scenarioVersionId) : "") + "; " +
                                                Decimal(scenarioScore));
-        CountCompletion();
+        AskAboutEnjoyment(CountCompletion());
         break;
     default:
         DefaultHandler(reply);
@@ -54,12 +57,52 @@ void SaveScoreRequest::HandleResponse(const Engine::WebRequest& reply) {
     }
 }
 
-void SaveScoreRequest::CountCompletion() {
+std::int32_t SaveScoreRequest::CountCompletion() {
     SessionManager* session = Globals::sessionManager.Get();
-    if (!session) return;
+    if (!session) return 0;
     const auto previous = session->GetPreference(ScenariosCompleted);
     const auto count = previous ? Engine::InvariantNumber::ParseInt32(*previous) : std::nullopt;
-    session->SavePreference(std::string(ScenariosCompleted), Decimal(count.value_or(0) + 1));
+    const std::int32_t completed = count.value_or(0) + 1;
+    session->SavePreference(std::string(ScenariosCompleted), Decimal(completed));
+    return completed;
+}
+
+void SaveScoreRequest::AskAboutEnjoyment(std::int32_t completed) {
+    if (completed <= 0 || completed % 10 != 0 || Engine::KeyValueStore::GetInt(HasRated, 0) != 0) return;
+    Menu::OpenConfirmBox("ConfirmBox/Enjoying yourself",
+                         "ConfirmBox/Are you enjoying your experience with Calyra", "ConfirmBox/Yes Label",
+                         "ConfirmBox/No Label", LeaveReviewPrompt, LeaveFeedbackPrompt);
+}
+
+void SaveScoreRequest::LeaveReviewPrompt() {
+    Menu::OpenConfirmBox("ConfirmBox/Submit review", "ConfirmBox/Would you like to submit a review",
+                         "ConfirmBox/Yes Label", "ConfirmBox/No Label", OpenReview, nullptr);
+}
+
+void SaveScoreRequest::OpenReview() {
+    // Only an opened store page stops the prompt; this platform has no app store with a page for it.
+    Engine::Log::Warning("SaveScoreRequest::OpenReview::There is no app store page for this platform; the "
+                         "review cannot be opened.");
+}
+
+void SaveScoreRequest::LeaveFeedbackPrompt() {
+    Menu::OpenConfirmBox(
+        "ConfirmBox/Submit feedback?",
+        "ConfirmBox/Would you like to submit feedback to the developers so they can improve Calyra in the "
+        "future?",
+        "ConfirmBox/Yes Label", "ConfirmBox/No Label",
+        [] {
+            Engine::GameObject* menus = Globals::MenuObject.Get();
+            auto* form =
+                menus ? dynamic_cast<Menu*>(menus->GetComponent("Velmora.FeedbackFormMenu")) : nullptr;
+            if (form)
+                form->open(false);
+            else
+                Engine::Log::Error(
+                    "SaveScoreRequest::LeaveFeedbackPrompt::There is no feedback form on the main "
+                    "menu object.");
+        },
+        nullptr);
 }
 
 } // namespace Velmora

@@ -1,10 +1,16 @@
 #include "online/OnlineTest.h"
 
 #include "core/Globals.h"
+#include "engine/core/Template.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "localservice/ServiceContext.h"
 #include "online/SaveRatingRequest.h"
 #include "online/SaveScoreRequest.h"
 #include "scenario/Scenario.h"
+#include "ui/ConfirmDialogBox.h"
+#include "ui/SafeLocalize.h"
 #include "ui/ScoreCardMenu.h"
 
 #include <string>
@@ -70,6 +76,46 @@ TEST_F(ScoreAndRatingTest, OnlySavedScoresCountAndAnUnreadableCountStartsAgain) 
     RunUntilFinished(*saved);
     EXPECT_EQ(saved->status, 200);
     EXPECT_EQ(session->GetPreference("scenariosCompleted"), "1");
+}
+
+// Every tenth saved score asks whether the learner enjoys the program, until the store page was opened.
+TEST_F(ScoreAndRatingTest, EveryTenthSavedScoreAsksAboutEnjoymentUntilTheStorePageWasOpened) {
+    Engine::Object::Instantiate(*Engine::Template::Find("Confirm Box"));
+    ASSERT_TRUE(ConfirmDialogBox::instance);
+    SignIn("ada", false);
+    const auto saveOneAfter = [&](const std::string& completed) {
+        session->SavePreference(std::string(SaveScoreRequest::ScenariosCompleted), completed);
+        auto saved = webserver->SaveScore(207, 5);
+        ASSERT_NE(saved, nullptr);
+        RunUntilFinished(*saved);
+        ASSERT_EQ(saved->status, 200);
+    };
+    const auto asking = [&](const char* title) {
+        return ConfirmDialogBox::instance->isOpen &&
+               ConfirmDialogBox::instance->titleText->text == SafeLocalize::Localize(title);
+    };
+
+    saveOneAfter("8");
+    Step(30, 1.f / 30.f);
+    EXPECT_FALSE(ConfirmDialogBox::instance->isOpen) << "the ninth asks nothing";
+
+    saveOneAfter("9");
+    RunUntil([&] { return asking("ConfirmBox/Enjoying yourself"); });
+    ASSERT_TRUE(asking("ConfirmBox/Enjoying yourself"));
+    ConfirmDialogBox::instance->okButton->onClick.Invoke();
+    RunUntil([&] { return asking("ConfirmBox/Submit review"); });
+    ASSERT_TRUE(asking("ConfirmBox/Submit review"));
+    ConfirmDialogBox::instance->okButton->onClick.Invoke();
+    EXPECT_TRUE(
+        Logged("SaveScoreRequest::OpenReview::There is no app store page for this platform; the review "
+               "cannot be opened."));
+    EXPECT_EQ(Engine::KeyValueStore::GetInt(SaveScoreRequest::HasRated, 0), 0) << "no page was opened";
+
+    Engine::KeyValueStore::SetInt(SaveScoreRequest::HasRated, 1);
+    RunUntil([&] { return !ConfirmDialogBox::instance->isOpen; });
+    saveOneAfter("19");
+    Step(30, 1.f / 30.f);
+    EXPECT_FALSE(ConfirmDialogBox::instance->isOpen) << "asked no more once the store page was opened";
 }
 
 } // namespace
