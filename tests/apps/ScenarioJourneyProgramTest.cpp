@@ -252,8 +252,7 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioOutOfTimeEndsItselfSendsItsScoreAndC
     ASSERT_FALSE(listed.simsId.empty());
 
     EXPECT_EQ(StartScenario(listed.simsId, "expect-log Event fired: scenario.ended timeout=30\n"
-                                           "expect-log Score saved timeout=30\n"
-                                           "expect-log Session logs saved timeout=30\n"),
+                                           "expect-log Score saved timeout=30\n"),
               0)
         << velmora.output;
     const auto scores = StoredScores();
@@ -261,6 +260,7 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioOutOfTimeEndsItselfSendsItsScoreAndC
     EXPECT_NE(scores[0].accountId, 0) << "the score belongs to the signed-in learner";
     EXPECT_EQ(std::to_string(scores[0].simvId), listed.simvId);
     EXPECT_EQ(scores[0].score, 0);
+    // The session log goes up beside the score, in either order; the program lets both finish.
     const auto logs = StoredSessionLogs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_THAT(logs[0], HasSubstr("loading scenario"));
