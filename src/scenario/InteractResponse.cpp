@@ -6,6 +6,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/text/CaseRules.h"
 #include "ui/Menu.h"
+#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
 namespace Velmora {
@@ -70,7 +71,9 @@ InteractResponse::LoadFromXml(const std::vector<pugi::xml_node>& nodes) {
         interactResponse->LoadFromXml(node, "");
         const std::string key = interactResponse->ToString();
         if (!byKey.try_emplace(key, interactResponse).second)
-            Menu::DisplayErrorMessage("ErrorMessage/Duplicate interact event key " + key, "Error", false);
+            Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
+                                          " " + key,
+                                      "Error", false);
     }
     Log::Info("InteractResponse::LoadFromXml:: Loaded " + std::to_string(byKey.size()) +
               " interact responses.");

@@ -58,10 +58,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void AskToTranslate(std::function<void()> yes, std::function<void()> no) {
-    Menu::OpenConfirmBox(SafeLocalize::Localize("ConfirmBox/Translate"),
-                         SafeLocalize::Localize("ConfirmBox/Would you like to translate"),
-                         SafeLocalize::Localize("ConfirmBox/Yes Label"),
-                         SafeLocalize::Localize("ConfirmBox/No Label"), std::move(yes), std::move(no));
+    // The box looks its terms up itself.
+    Menu::OpenConfirmBox("ConfirmBox/Translate", "ConfirmBox/Would you like to translate",
+                         "ConfirmBox/Yes Label", "ConfirmBox/No Label", std::move(yes), std::move(no));
 }
 
 // The files of `from` and of its immediate sub-folders; nothing deeper.

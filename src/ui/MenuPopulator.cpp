@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Localize.h"
 
 #include <algorithm>
 
@@ -106,6 +107,8 @@ void MenuPopulator::SetChildText(Engine::Transform& origin, std::string_view chi
         return;
     }
     label->SetText(newText);
+    // A row's own text must not give way to the template's translation on the next language change.
+    if (auto* localize = child->GetComponent<Localize>()) localize->SetEnabled(false);
 }
 
 void MenuPopulator::SetChildIcon(Engine::Transform& origin, std::string_view childName,

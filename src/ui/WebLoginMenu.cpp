@@ -105,9 +105,8 @@ void WebLoginMenu::Login() {
 void WebLoginMenu::RegisterGuest() {
     Engine::Ref<WebLoginMenu> self = this;
     OpenConfirmBox(
-        SafeLocalize::Localize("ConfirmBox/Are You Sure Title"),
-        SafeLocalize::Localize("ConfirmBox/Guest Access Limitations"),
-        SafeLocalize::Localize("ConfirmBox/Register As Guest"), SafeLocalize::Localize("Cancel"),
+        "ConfirmBox/Are You Sure Title", "ConfirmBox/Guest Access Limitations",
+        "ConfirmBox/Register As Guest", "ConfirmBox/Cancel Label",
         [self] {
             if (WebLoginMenu* menu = self.Get()) menu->RegisterGuestConfirm();
         },

@@ -5,6 +5,7 @@
 #include "online/GetManifestRequest.h"
 #include "online/GetScenarioRequest.h"
 #include "scenario/CatalogueFixture.h"
+#include "ui/SafeLocalize.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,14 @@ TEST_F(CatalogueTest, FailedDownloadWithoutCacheShowsTheErrorAndKeepsTheList) {
     Download(true);
 
     EXPECT_TRUE(Logged("Simulation not recognised"));
-    EXPECT_TRUE(Logged("ScenarioManager::GetManifest Error downloading:  Unknown Simulation"));
+    EXPECT_TRUE(Logged("ScenarioManager::GetManifest Error downloading:  " +
+                       Velmora::SafeLocalize::Localize("Menus/Login/Unknown Simulation")));
     EXPECT_TRUE(
         Logged("ScenarioManager::GetManifest Couldn't fall back on existing file. File doesn't exist! " +
                CacheFile().string()));
-    EXPECT_EQ(logs.Count("Displaying Error Message Failed to read scenario manifest"), 1);
+    EXPECT_EQ(logs.Count("Displaying Error Message " +
+                         Velmora::SafeLocalize::Localize("ErrorMessage/Failed to read scenario manifest")),
+              1);
     ASSERT_EQ(ScenarioManager::allScenarios.size(), 1u);
     EXPECT_EQ(ScenarioManager::allScenarios[0].scenarioName, "Kept");
     EXPECT_FALSE(ScenarioManager::downloadedManifest);
@@ -154,7 +158,9 @@ TEST_F(CatalogueTest, SilentServiceEndsTheWaitAfterTheTimeLimit) {
 
     EXPECT_FALSE(download.IsRunning());
     EXPECT_TRUE(Logged("ScenarioManager::GetManifest Error downloading:  the catalogue request timed out"));
-    EXPECT_EQ(logs.Count("Displaying Error Message Failed to read scenario manifest"), 1);
+    EXPECT_EQ(logs.Count("Displaying Error Message " +
+                         Velmora::SafeLocalize::Localize("ErrorMessage/Failed to read scenario manifest")),
+              1);
     close(silent);
 }
 
@@ -209,12 +215,13 @@ TEST_F(CatalogueTest, RefusedPackageRequestsShowTheirErrors) {
     const auto unauthorised = Package(simvId, "7");
     EXPECT_EQ(unauthorised->status, 403);
     EXPECT_TRUE(unauthorised->payload.empty());
-    EXPECT_TRUE(Logged("Displaying Error Message Scenario Unauthorized"));
+    EXPECT_TRUE(Logged("Displaying Error Message " +
+                       Velmora::SafeLocalize::Localize("ErrorMessage/Scenario Unauthorized")));
 
     const auto unknownSimulation = Package(simvId, "99");
     EXPECT_EQ(unknownSimulation->status, 412);
-    EXPECT_EQ(unknownSimulation->responseMessage, "Unknown simulation");
-    EXPECT_TRUE(Logged("Displaying Error Message Unknown simulation"));
+    EXPECT_EQ(unknownSimulation->responseMessage, Velmora::SafeLocalize::Localize("Unknown simulation"));
+    EXPECT_TRUE(Logged("Displaying Error Message " + Velmora::SafeLocalize::Localize("Unknown simulation")));
 }
 
 TEST_F(CatalogueTest, PackageIdsThatAreNotWholeNumbersAreNeverSent) {

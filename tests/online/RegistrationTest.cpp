@@ -179,10 +179,10 @@ TEST_F(RegistrationTest, GuestRegistrationSignsInTheNewGuest) {
     EXPECT_EQ(guest.rfind("guest_", 0), 0u) << guest;
     EXPECT_TRUE(SignedInAs(guest));
     EXPECT_TRUE(Globals::authenticationInfo->confirmedEmail);
-    EXPECT_EQ(request->responseMessage, "Account " + guest + " created!");
+    EXPECT_EQ(request->responseMessage, "The account " + guest + " has been created!");
     EXPECT_TRUE(
-        Logged("RegisterPlayerRequest::HandleResponse Account registration attempt complete: Account " +
-               guest + " created!"));
+        Logged("RegisterPlayerRequest::HandleResponse Account registration attempt complete: The account " +
+               guest + " has been created!"));
 }
 
 TEST_F(RegistrationTest, AnUnreadableCreatedReplyIsAFailureAndSignsNobodyIn) {

@@ -3,6 +3,7 @@
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "scenario/ResponseFixture.h"
+#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
 #include <sstream>
@@ -79,10 +80,11 @@ TEST_F(InteractResponseTest, DuplicateKeyIsShownOnceAndTheFirstElementKeepsIt) {
 
     ASSERT_EQ(byKey.size(), 2u);
     EXPECT_EQ(byKey.at("player.sink.use")->objectName, "SinkObj");
-    EXPECT_EQ(
-        LoggedCount("Displaying Error Message ErrorMessage/Duplicate interact event key player.sink.use",
-                    LogLevel::Info),
-        1);
+    EXPECT_EQ(LoggedCount("Displaying Error Message " +
+                              Velmora::SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
+                              " player.sink.use",
+                          LogLevel::Info),
+              1);
 }
 
 TEST_F(InteractResponseTest, FirstResponseWhoseConditionHoldsIsChosen) {

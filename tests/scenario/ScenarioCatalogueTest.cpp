@@ -7,6 +7,7 @@
 #include "online/DeepLinkController.h"
 #include "scenario/ScenarioCountdown.h"
 #include "scenario/ScenarioManifestCache.h"
+#include "ui/SafeLocalize.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,9 @@ TEST_F(ScenarioCatalogueTest, PendingDeepLinkToAnUnlistedScenarioShowsTheErrorOn
     catalogue->LoadScenarioManifest();
     catalogue->LoadScenarioManifest();
     EXPECT_EQ(Velmora::DeepLinkController::deepLinkedScenarioID, Velmora::DeepLinkController::NoScenario);
-    EXPECT_EQ(logs.Count("Displaying Error Message Unknown Simulation"), 1);
+    EXPECT_EQ(logs.Count("Displaying Error Message " +
+                         Velmora::SafeLocalize::Localize("ErrorMessage/Unknown Simulation")),
+              1);
 }
 
 TEST_F(ScenarioCatalogueTest, CheckVersionReportsOnlyNewerListedOnlineVersions) {

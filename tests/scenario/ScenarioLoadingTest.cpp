@@ -56,7 +56,9 @@ TEST_F(ScenarioLoadingTest, InteractionResponsesAreReadOnceTheCharactersAreReady
     ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
     ASSERT_EQ(Scenario::interactResponses.size(), 1u);
     EXPECT_TRUE(Scenario::interactResponses.contains("customer.greet"));
-    EXPECT_TRUE(Mentions("Duplicate interact event key customer.greet")) << "the second element is refused";
+    EXPECT_TRUE(Mentions(Velmora::SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
+                         " customer.greet"))
+        << "the second element is refused";
 }
 
 TEST_F(ScenarioLoadingTest, UnreadableLocalScenariosTryToDownloadAndAreRefused) {

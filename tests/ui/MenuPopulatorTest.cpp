@@ -2,12 +2,14 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "ui/Localize.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +141,14 @@ TEST_F(MenuPopulatorTest, CopiesCarryTheTemplateFieldsAndMissingPartsAreLogged) 
     EXPECT_TRUE(logs.Contains("Rows::SetChildText::Could not find transform by name Missing"));
     EXPECT_TRUE(logs.Contains("Rows::SetChildText::Found Icon but no Text component!"));
     EXPECT_TRUE(logs.Contains("Rows::SetChildIcon::Found Label but no RawImage component!"));
+}
+
+TEST_F(MenuPopulatorTest, ARowsOwnTextOutlastsALanguageChange) {
+    // A row template whose label names a term, as the browser's "Play" button does.
+    rowTemplate->transform().Find("Label")->gameObject().AddComponent<Localize>()->term = "Menus/Edit";
+    populator->Populate({"a"}, *rowTemplate, 1, MenuPopulator::KeptRows::Last);
+    Engine::Localization::onLanguageChanged.Invoke();
+    EXPECT_THAT(Labels(), ElementsAre("a"));
 }
 
 class MenuPopulatorFreezeTest : public MenuPopulatorTest {

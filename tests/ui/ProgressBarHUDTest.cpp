@@ -37,12 +37,12 @@ TEST_F(ProgressBarHUDTest, CountsTasksDoneOfTasksQueuedAndClosesWithTheLast) {
     scene->SetProgress(0.998f);
     EXPECT_FALSE(scene->isComplete);
     EXPECT_FLOAT_EQ(bar->subtaskProgressSlider->value(), 0.998f);
-    EXPECT_EQ(Label(), "Load scene");
+    EXPECT_EQ(Label(), "Loading scene");
     scene->SetProgress(0.999f);
     EXPECT_TRUE(scene->isComplete);
     EXPECT_FLOAT_EQ(Done(), 1.f);
     EXPECT_FLOAT_EQ(Queued(), 2.f);
-    EXPECT_EQ(Label(), "Load NPCs");
+    EXPECT_EQ(Label(), "Loading characters");
     EXPECT_FLOAT_EQ(bar->subtaskProgressSlider->value(), 0.f);
 
     ProgressBarHUD::CompleteTask(scene.get());
@@ -52,7 +52,7 @@ TEST_F(ProgressBarHUDTest, CountsTasksDoneOfTasksQueuedAndClosesWithTheLast) {
     EXPECT_EQ(ProgressBarHUD::totalTasksQueued, 0);
     EXPECT_EQ(ProgressBarHUD::tasksCompleted, 0);
     EXPECT_TRUE(logs.Contains(
-        "ProgressBarHUD::CompleteTask::Completed task Load NPCs. There are 0 tasks remaining."));
+        "ProgressBarHUD::CompleteTask::Completed task Loading characters. There are 0 tasks remaining."));
     EXPECT_TRUE(logs.Contains("ProgressBarHUD::ResetCount::Reset all tasks."));
 }
 

@@ -125,7 +125,7 @@ TEST_F(ScoreCardTest, ANegativeTotalShowsItsNegativePercentage) {
     card->open(false);
     Step();
     EXPECT_EQ(TextOf("Summary/Percentage"), "-30%");
-    EXPECT_EQ(TextOf("Summary/OverallMark"), "F minus minus");
+    EXPECT_EQ(TextOf("Summary/OverallMark"), "F--");
     EXPECT_EQ(card->percentage, 0.f);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
+#include "ui/SafeLocalize.h"
 #include "world/PlayerManager.h"
 
 #include <string>
@@ -75,10 +76,11 @@ TEST_F(SpawnPointTest, ItemLimitEvictsTheOldestOutsideTheEditor) {
         EXPECT_EQ(logs.Contains("SpawnPoint::Spawn::Item limit was reached, unloaded oldest one:WomanCasual",
                                 LogLevel::Error),
                   c.errorShown);
-        EXPECT_EQ(logs.Contains(
-                      "Displaying Error Message Multiple Actors tried to spawn on a spawn point that does "
-                      "not support this: " +
-                      point->name()),
+        EXPECT_EQ(logs.Contains("Displaying Error Message " +
+                                Velmora::SafeLocalize::Localize(
+                                    "ErrorMessage/Multiple Actors tried to spawn on a spawn point "
+                                    "that does not support this") +
+                                ": " + point->name()),
                   c.errorShown);
     }
 }

@@ -31,7 +31,7 @@ TEST_F(Localisation, ShippedTablesLoadCleanlyWithEnglishCurrent) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
     EXPECT_EQ(Localization::CurrentLanguageCode(), "en");
     EXPECT_EQ(Localization::GetTranslation("Language/English"), "English");
-    EXPECT_EQ(Localization::GetTranslation("ErrorMessage/PG13 mode is active"), "PG13 mode is active");
+    EXPECT_EQ(Localization::GetTranslation("ErrorMessage/PG13 mode is active"), "Family mode is on.");
     for (const auto& line : logs.Lines())
         EXPECT_EQ(line.level, LogLevel::Info) << line.text;
 }
