@@ -132,6 +132,18 @@ TEST_F(CatalogueRoutesTest, PackagesThatAreNotOneScenarioFolderAreLeftOut) {
         << "<scenario><meta><version>1</version></meta></scenario>";
     ASSERT_TRUE(
         Engine::Zip::CreateFromDirectory(root / "nameless" / "Nameless", folder / "nameless.zip", true));
+    // Two entries of one name, so that which one is the scenario depends on the reader.
+    fs::create_directories(root / "sources" / "Twin_en_au");
+    std::ofstream(root / "sources" / "Twin_en_au" / "scenario.xmk") << "<scenario><meta/></scenario>";
+    const fs::path twin = AddPackage("Twin", "1");
+    std::string bytes;
+    {
+        std::ifstream in(twin, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (auto at = bytes.find("scenario.xmk"); at != std::string::npos; at = bytes.find("scenario.xmk", at))
+        bytes.replace(at, 12, "scenario.xml");
+    std::ofstream(twin, std::ios::binary | std::ios::trunc) << bytes;
     // A link to a package outside the catalogue folder.
     fs::create_directories(root / "outside");
     fs::create_symlink(AddPackage("Outside", "1", root / "outside"), folder / "linked.zip");
@@ -139,8 +151,24 @@ TEST_F(CatalogueRoutesTest, PackagesThatAreNotOneScenarioFolderAreLeftOut) {
     pugi::xml_document document;
     const auto entries = Entries(document);
     ASSERT_EQ(entries.size(), 1u);
-    for (const char* refused : {"text.zip", "two.zip", "nameless.zip", "linked.zip", "Renamed_en_au.zip"})
+    for (const char* refused :
+         {"text.zip", "two.zip", "nameless.zip", "linked.zip", "Renamed_en_au.zip", "Twin_en_au.zip"})
         EXPECT_NE(errors.str().find(refused), std::string::npos) << refused;
+    EXPECT_NE(errors.str().find("two entries named Twin_en_au/scenario.xml"), std::string::npos);
+}
+
+TEST_F(CatalogueRoutesTest, PackagesAreReadOnceAndAgainWhenTheirFilesChange) {
+    AddPackage("A", "1");
+    std::ofstream(folder / "broken.zip") << "not a zip";
+    pugi::xml_document first, second, third;
+    EXPECT_EQ(Entries(first).size(), 1u);
+    EXPECT_EQ(Entries(second).size(), 1u);
+    EXPECT_EQ(Occurrences(errors.str(), "broken.zip"), 1) << "read once, not at every request";
+
+    std::ofstream(folder / "broken.zip") << "still not a zip, and longer";
+    fs::remove(folder / "A_en_au.zip");
+    EXPECT_EQ(Entries(third).size(), 0u);
+    EXPECT_EQ(Occurrences(errors.str(), "broken.zip"), 2);
 }
 
 TEST_F(CatalogueRoutesTest, UnknownSimulationGetsNoCatalogue) {

@@ -61,15 +61,28 @@ httplib::Result LocalServiceTest::TestRoute(const std::string& name, const httpl
     return client->Post("/test/" + name, form);
 }
 
+httplib::Params LocalServiceTest::RegistrationForm(const std::string& username, const std::string& email,
+                                                   const std::string& password) {
+    return {{"request", "createuser"}, {"player_name", username},
+            {"email", email},          {"simulationID", std::to_string(SimulationId)},
+            {"first_name", "Ada"},     {"last_name", "Lovelace"},
+            {"password", password}};
+}
+
+httplib::Params LocalServiceTest::SignInForm(const std::string& username, const std::string& password,
+                                             bool persistent) {
+    httplib::Params form{{"player_name", username},
+                         {"simulationID", std::to_string(SimulationId)},
+                         {"password", password},
+                         {"platform", "Android"}};
+    if (persistent) form.emplace("persistent", "true");
+    form.emplace("client_info[build_number]", "41");
+    return form;
+}
+
 std::string LocalServiceTest::RegisterPlayer(const std::string& username, const std::string& email,
                                              const std::string& password) {
-    const auto result = Api("register_player", {{"request", "createuser"},
-                                                {"player_name", username},
-                                                {"email", email},
-                                                {"simulationID", std::to_string(SimulationId)},
-                                                {"first_name", "Ada"},
-                                                {"last_name", "Lovelace"},
-                                                {"password", password}});
+    const auto result = Api("register_player", RegistrationForm(username, email, password));
     EXPECT_TRUE(result);
     if (!result) return {};
     EXPECT_EQ(result->status, 201) << result->body;
@@ -78,13 +91,7 @@ std::string LocalServiceTest::RegisterPlayer(const std::string& username, const 
 
 httplib::Result LocalServiceTest::SignIn(const std::string& username, const std::string& password,
                                          bool persistent) {
-    httplib::Params form{{"player_name", username},
-                         {"simulationID", std::to_string(SimulationId)},
-                         {"password", password},
-                         {"platform", "Android"}};
-    if (persistent) form.emplace("persistent", "true");
-    form.emplace("client_info[build_number]", "41");
-    return Api("player_login", form);
+    return Api("player_login", SignInForm(username, password, persistent));
 }
 
 std::optional<std::string> LocalServiceTest::SetCookie(const httplib::Result& result,
@@ -101,6 +108,13 @@ std::optional<std::string> LocalServiceTest::SetCookie(const httplib::Result& re
 
 nlohmann::json LocalServiceTest::Json(const httplib::Result& result) {
     return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+}
+
+int LocalServiceTest::Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 } // namespace Testing

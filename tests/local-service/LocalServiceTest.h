@@ -38,9 +38,15 @@ protected:
     std::string RegisterPlayer(const std::string& username, const std::string& email,
                                const std::string& password = "secret1");
     httplib::Result SignIn(const std::string& username, const std::string& password, bool persistent = false);
+    // The forms the two send, for tests with clients of their own.
+    static httplib::Params RegistrationForm(const std::string& username, const std::string& email,
+                                            const std::string& password);
+    static httplib::Params SignInForm(const std::string& username, const std::string& password,
+                                      bool persistent);
 
     static std::optional<std::string> SetCookie(const httplib::Result& result, const std::string& name);
     static nlohmann::json Json(const httplib::Result& result);
+    static int Occurrences(const std::string& text, const std::string& part);
 
     std::atomic<std::int64_t> now = StartTime;
     std::ostringstream notices;

@@ -1,5 +1,9 @@
 #include "local-service/LocalServiceTest.h"
 
+#include <set>
+#include <thread>
+#include <vector>
+
 namespace Testing {
 namespace {
 
@@ -107,6 +111,50 @@ TEST_F(LocalServiceSignInTest, SignOutWithoutASessionStillSucceeds) {
     const auto result = ApiGet("logout");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
+}
+
+TEST_F(LocalServiceSignInTest, RepeatedFailuresMakeTheNextAttemptWaitEvenWithTheRightPassword) {
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(SignIn("alice", "wrong")->status, 403);
+    const auto waiting = SignIn("alice", "correct-horse");
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->status, 403);
+    EXPECT_EQ(waiting->get_header_value("Retry-After"), "1");
+    EXPECT_EQ(Json(waiting)["message"], "Too many failed sign-ins; wait 1 second and try again");
+    EXPECT_FALSE(SetCookie(waiting, "ci_session_sg"));
+
+    // Each further failure doubles the wait.
+    now += 1;
+    ASSERT_EQ(SignIn("alice", "wrong")->status, 403);
+    EXPECT_EQ(SignIn("alice", "correct-horse")->get_header_value("Retry-After"), "2");
+    now += 2;
+    EXPECT_EQ(SignIn("alice", "correct-horse")->status, 200);
+    // A success starts the count again.
+    ASSERT_EQ(SignIn("alice", "wrong")->status, 403);
+    EXPECT_EQ(SignIn("alice", "correct-horse")->status, 200);
+}
+
+TEST_F(LocalServiceSignInTest, ConcurrentRegistrationsAndSignInsAllSucceed) {
+    constexpr int learners = 8;
+    std::vector<std::string> sessions(2 * learners);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < learners; ++i)
+        threads.emplace_back([&, i] {
+            httplib::Client own("127.0.0.1", port);
+            const std::string name = "learner" + std::to_string(i);
+            const auto registered =
+                own.Post("/api/register_player", RegistrationForm(name, name + "@example.org", "pw-" + name));
+            const auto signedIn = own.Post("/api/player_login", SignInForm(name, "pw-" + name, true));
+            if (registered && registered->status == 201)
+                sessions[2 * i] = SetCookie(registered, "ci_session_sg").value_or("");
+            if (signedIn && signedIn->status == 200)
+                sessions[2 * i + 1] = SetCookie(signedIn, "ci_session_sg").value_or("");
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<std::string> distinct(sessions.begin(), sessions.end());
+    EXPECT_EQ(distinct.size(), sessions.size());
+    EXPECT_FALSE(distinct.contains(""));
 }
 
 TEST_F(LocalServiceSignInTest, PasswordsAndSecretsAreNotStoredOrPrintedInTheClear) {

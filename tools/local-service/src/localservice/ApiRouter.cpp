@@ -11,6 +11,15 @@
 
 namespace Velmora::LocalService {
 
+namespace {
+
+void ReplyFailed(httplib::Response& response) {
+    response.headers.erase("Set-Cookie");
+    ReplyMessage(response, 500, "Internal server error");
+}
+
+} // namespace
+
 ApiRouter::ApiRouter(httplib::Server& server, Database& database, ServiceLog& log)
     : server(server), database(database), log(log) {}
 
@@ -24,6 +33,21 @@ void ApiRouter::Post(std::string_view apiMethod, RouteHandler handler) {
 
 void ApiRouter::TestPost(std::string_view name, RouteHandler handler) {
     server.Post(std::string(TestPrefix) + std::string(name), Guarded(std::move(handler)));
+}
+
+void ApiRouter::PostStaged(std::string_view apiMethod, StagedHandler handler) {
+    server.Post(
+        std::string(ApiPrefix) + std::string(apiMethod),
+        [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+            bool failed = false;
+            const Exclusive exclusive = [&](const std::function<void()>& work) {
+                const bool ran = RunExclusive(work);
+                failed = failed || !ran;
+                return ran;
+            };
+            handler(request, response, exclusive);
+            if (failed) ReplyFailed(response);
+        });
 }
 
 bool ApiRouter::RunExclusive(const std::function<void()>& work) {
@@ -47,10 +71,7 @@ bool ApiRouter::RunExclusive(const std::function<void()>& work) {
 RouteHandler ApiRouter::Guarded(RouteHandler handler) {
     return
         [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-            if (!RunExclusive([&] { handler(request, response); })) {
-                response.headers.erase("Set-Cookie");
-                ReplyMessage(response, 500, "Internal server error");
-            }
+            if (!RunExclusive([&] { handler(request, response); })) ReplyFailed(response);
         };
 }
 

@@ -6,11 +6,12 @@
 #include "localservice/Secrets.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceLog.h"
+#include "localservice/http/HttpFront.h"
+#include "localservice/http/RoutedServer.h"
 #include "localservice/routes/RouteGroups.h"
 
-#include <httplib.h>
-
-#include <thread>
+#include <algorithm>
+#include <chrono>
 
 namespace Velmora::LocalService {
 
@@ -39,9 +40,13 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
                            std::unique_ptr<Database> database)
     : log(log), database(std::move(database)),
       context(std::make_unique<ServiceContext>(std::move(settings), std::move(clock), log, *this->database)),
-      server(std::make_unique<httplib::Server>()),
-      router(std::make_unique<ApiRouter>(*server, *this->database, log)) {
+      server(std::make_unique<RoutedServer>()),
+      router(std::make_unique<ApiRouter>(*server, *this->database, log)),
+      front(std::make_unique<HttpFront>(*server, context->settings.connections)) {
     server->set_payload_max_length(MaxRequestBytes);
+    const auto idle =
+        std::chrono::duration_cast<std::chrono::seconds>(context->settings.connections.idleTime);
+    server->set_keep_alive_timeout(std::max<time_t>(1, idle.count()));
     AddSignInRoutes(*router, *context);
     AddRegistrationRoutes(*router, *context);
     AddPreferenceRoutes(*router, *context);
@@ -76,26 +81,17 @@ bool LocalService::ApplySettings() {
 
 int LocalService::Bind() {
     const auto& settings = context->settings;
-    const int port = settings.port == 0
-                         ? server->bind_to_any_port(settings.host)
-                         : (server->bind_to_port(settings.host, settings.port) ? settings.port : -1);
+    const int port = front->Bind(settings.host, settings.port);
     if (port < 0) log.Error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
     return port;
 }
 
 bool LocalService::Run() {
-    serving = true;
-    const bool served = stopRequested || server->listen_after_bind();
-    serving = false;
-    return served;
+    return front->Run();
 }
 
 void LocalService::Stop() {
-    stopRequested = true;
-    // The server only stops once its accept loop runs; a Stop that comes first waits for it.
-    while (serving && !server->is_running())
-        std::this_thread::yield();
-    server->stop();
+    front->Stop();
 }
 
 bool LocalService::Inspect(const std::function<void(ServiceContext&)>& work) {

@@ -3,18 +3,15 @@
 #include "localservice/ServiceClock.h"
 #include "localservice/ServiceSettings.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
-
-namespace httplib {
-class Server;
-}
 
 namespace Velmora::LocalService {
 
 class ApiRouter;
 class Database;
+class HttpFront;
+class RoutedServer;
 class ServiceLog;
 struct ServiceContext;
 
@@ -45,10 +42,9 @@ private:
     ServiceLog& log;
     std::unique_ptr<Database> database;
     std::unique_ptr<ServiceContext> context;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<RoutedServer> server;
     std::unique_ptr<ApiRouter> router;
-    std::atomic<bool> serving = false;
-    std::atomic<bool> stopRequested = false;
+    std::unique_ptr<HttpFront> front;
 };
 
 } // namespace Velmora::LocalService

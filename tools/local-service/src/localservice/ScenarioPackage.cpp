@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -37,6 +38,16 @@ std::optional<std::string> SingleFolder(zip_t* archive) {
         folder = first;
     }
     return folder;
+}
+
+std::optional<std::string> DuplicateEntry(zip_t* archive) {
+    std::set<std::string_view> names;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        if (name && !names.insert(name).second) return std::string(name);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadEntry(zip_t* archive, const std::string& name) {
@@ -76,6 +87,8 @@ std::optional<ScenarioPackage> ScenarioPackage::Read(const fs::path& path, Servi
     if (!archive) return refuse("not a readable zip archive");
     const auto folder = SingleFolder(archive.get());
     if (!folder) return refuse("its entries are not all in one folder");
+    if (const auto duplicate = DuplicateEntry(archive.get()))
+        return refuse("it holds two entries named " + *duplicate);
     const auto text = ReadEntry(archive.get(), *folder + "/scenario.xml");
     if (!text) return refuse("it has no " + *folder + "/scenario.xml");
     pugi::xml_document document;
@@ -97,7 +110,7 @@ std::optional<ScenarioPackage> ScenarioPackage::Read(const fs::path& path, Servi
     return package;
 }
 
-std::vector<ScenarioPackage> ScenarioPackage::ReadFolder(const fs::path& folder, ServiceLog& log) {
+std::vector<fs::path> ScenarioPackage::ListFolder(const fs::path& folder, ServiceLog& log) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -106,15 +119,16 @@ std::vector<ScenarioPackage> ScenarioPackage::ReadFolder(const fs::path& folder,
     }
     if (error) log.Error("catalogue: cannot list " + folder.string() + ": " + error.message());
     std::sort(files.begin(), files.end());
-    std::vector<ScenarioPackage> packages;
-    for (const fs::path& file : files) {
-        if (!IsInside(folder, file)) {
-            log.Error("catalogue: package " + file.string() + " refused: it lies outside " + folder.string());
-            continue;
-        }
-        if (auto package = Read(file, log)) packages.push_back(std::move(*package));
+    return files;
+}
+
+std::optional<ScenarioPackage> ScenarioPackage::ReadListed(const fs::path& folder, const fs::path& file,
+                                                           ServiceLog& log) {
+    if (!IsInside(folder, file)) {
+        log.Error("catalogue: package " + file.string() + " refused: it lies outside " + folder.string());
+        return std::nullopt;
     }
-    return packages;
+    return Read(file, log);
 }
 
 } // namespace Velmora::LocalService

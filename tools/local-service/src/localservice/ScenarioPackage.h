@@ -38,11 +38,15 @@ struct ScenarioPackage {
     std::string Meta(const std::string& element) const;
 
     // The package at `path`; nothing (logged) when it is not a zip of one folder, named
-    // name_language_region, with a scenario file giving the name, language, region and version.
+    // name_language_region, with a scenario file giving the name, language, region and version, or
+    // when two of its entries have one name (which one a reader takes is anyone's guess).
     static std::optional<ScenarioPackage> Read(const std::filesystem::path& path, ServiceLog& log);
-    // Every readable "*.zip" directly in `folder`, ordered by file name. A file that resolves outside
-    // the folder (through a link) is refused.
-    static std::vector<ScenarioPackage> ReadFolder(const std::filesystem::path& folder, ServiceLog& log);
+    // Every "*.zip" file directly in `folder`, ordered by file name.
+    static std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder,
+                                                         ServiceLog& log);
+    // A file that ListFolder found; one that resolves outside the folder (through a link) is refused.
+    static std::optional<ScenarioPackage> ReadListed(const std::filesystem::path& folder,
+                                                     const std::filesystem::path& file, ServiceLog& log);
 };
 
 } // namespace Velmora::LocalService

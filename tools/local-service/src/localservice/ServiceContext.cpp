@@ -9,6 +9,7 @@ ServiceContext::ServiceContext(ServiceSettings settings, ServiceClock clock, Ser
     : settings(std::move(settings)), clock(std::move(clock)), log(log), database(database),
       accounts(database), preferences(database), sessions(database), loginTokens(database),
       sessionLogs(database), agreements(database), simulations(database), passwordResets(database),
-      catalogue(database), scores(database), ratings(database) {}
+      catalogue(database), packages(this->settings.catalogueFolder, log), scores(database),
+      ratings(database) {}
 
 } // namespace Velmora::LocalService

@@ -2,6 +2,7 @@
 
 #include "localservice/AccountStore.h"
 #include "localservice/AgreementStore.h"
+#include "localservice/CatalogueFolder.h"
 #include "localservice/CatalogueStore.h"
 #include "localservice/LoginTokenStore.h"
 #include "localservice/PasswordResetStore.h"
@@ -12,6 +13,7 @@
 #include "localservice/ServiceSettings.h"
 #include "localservice/SessionLogStore.h"
 #include "localservice/SessionStore.h"
+#include "localservice/SignInThrottle.h"
 #include "localservice/SimulationStore.h"
 
 namespace Velmora::LocalService {
@@ -38,8 +40,12 @@ struct ServiceContext {
     SimulationStore simulations;
     PasswordResetStore passwordResets;
     CatalogueStore catalogue;
+    // The packages the catalogue folder holds now.
+    CatalogueFolder packages;
     ScoreStore scores;
     RatingStore ratings;
+    // Kept in memory only: a restart forgets the failed sign-ins.
+    SignInThrottle signInThrottle;
 };
 
 } // namespace Velmora::LocalService

@@ -2,6 +2,7 @@
 
 #include "localservice/Agreement.h"
 #include "localservice/ClientBuild.h"
+#include "localservice/http/ConnectionLimits.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,8 +30,10 @@ struct ServiceSettings {
     // Published at start when given.
     std::optional<Agreement> agreement;
     // Scenario packages (zip files of one scenario folder each) that "manifest" lists and
-    // "stream_scenario" serves; read at every request. Empty for an empty catalogue.
+    // "stream_scenario" serves; a package is read again only when its file changes. Empty for an empty
+    // catalogue.
     std::string catalogueFolder;
+    ConnectionLimits connections;
 };
 
 } // namespace Velmora::LocalService

@@ -20,11 +20,6 @@ namespace Velmora::LocalService {
 
 namespace {
 
-std::vector<ScenarioPackage> ReadCatalogue(ServiceContext& context) {
-    if (context.settings.catalogueFolder.empty()) return {};
-    return ScenarioPackage::ReadFolder(context.settings.catalogueFolder, context.log);
-}
-
 // Every package is playable by everyone and counts as moderated; nobody has rated it yet.
 void AddEntry(pugi::xml_node scenarios, const ScenarioPackage& package, const CatalogueStore::Ids& ids) {
     pugi::xml_node entry = scenarios.append_child("scenario");
@@ -54,7 +49,8 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
 void ReplyCatalogue(ServiceContext& context, httplib::Response& response) {
     pugi::xml_document document;
     pugi::xml_node scenarios = document.append_child("scenarios");
-    for (const ScenarioPackage& package : ReadCatalogue(context)) {
+    const auto packages = context.packages.Current();
+    for (const ScenarioPackage& package : *packages) {
         const auto ids = context.catalogue.Register(package.fileName, package.Meta("version"));
         if (!ids) return ReplyMessage(response, 500, "The catalogue could not be stored");
         AddEntry(scenarios, package, *ids);
@@ -68,9 +64,9 @@ void ReplyCatalogue(ServiceContext& context, httplib::Response& response) {
 // Only the version the catalogue lists now is served; an older version id is not found.
 void ReplyPackage(ServiceContext& context, std::int64_t simvId, httplib::Response& response) {
     const auto fileName = context.catalogue.FindPackage(simvId);
-    for (const ScenarioPackage& package :
-         fileName ? ReadCatalogue(context) : std::vector<ScenarioPackage>{}) {
-        if (package.fileName != *fileName) continue;
+    const auto packages = context.packages.Current();
+    for (const ScenarioPackage& package : *packages) {
+        if (!fileName || package.fileName != *fileName) continue;
         const auto ids = context.catalogue.Register(package.fileName, package.Meta("version"));
         const auto bytes = ids && ids->simvId == simvId ? ReadBytes(package.path) : std::nullopt;
         if (!bytes) break;

@@ -33,9 +33,8 @@ std::string DateTimeText(std::int64_t seconds) {
 std::optional<std::vector<ScoreStore::Ranked>> ScoresOfScenario(ServiceContext& context,
                                                                 const std::string& name) {
     std::vector<ScoreStore::Ranked> scores;
-    if (context.settings.catalogueFolder.empty()) return scores;
-    for (const ScenarioPackage& package :
-         ScenarioPackage::ReadFolder(context.settings.catalogueFolder, context.log)) {
+    const auto packages = context.packages.Current();
+    for (const ScenarioPackage& package : *packages) {
         if (package.Meta("name") != name) continue;
         const auto ids = context.catalogue.Register(package.fileName, package.Meta("version"));
         if (!ids) return std::nullopt;

@@ -43,14 +43,26 @@ void RegisterGuest(ServiceContext& context, const httplib::Request& request, htt
     ReplyMessage(response, 412, "Could not create a guest account");
 }
 
-void RegisterPlayer(ServiceContext& context, const httplib::Request& request, httplib::Response& response) {
-    if (!IsKnownSimulation(context, request)) return ReplyUnknownSimulation(response);
+// The checks and the insert run under the store's lock; the password is hashed between them without it.
+// A name or address taken meanwhile is still refused by the insert.
+void RegisterPlayer(ServiceContext& context, const httplib::Request& request, httplib::Response& response,
+                    const Exclusive& exclusive) {
     const Registration registration = ReadRegistration(request);
-    if (const auto problem = RegistrationProblem(registration)) return ReplyMessage(response, 412, *problem);
-    if (context.accounts.FindByUsername(registration.username))
-        return ReplyMessage(response, 412, "That username is already taken.");
-    if (context.accounts.FindByEmail(registration.email))
-        return ReplyMessage(response, 412, "That email address is already registered.");
+    bool knownSimulation = false;
+    std::optional<std::string> refusal;
+    if (!exclusive([&] {
+            knownSimulation = IsKnownSimulation(context, request);
+            if (!knownSimulation) return;
+            if (const auto problem = RegistrationProblem(registration))
+                refusal = *problem;
+            else if (context.accounts.FindByUsername(registration.username))
+                refusal = "That username is already taken.";
+            else if (context.accounts.FindByEmail(registration.email))
+                refusal = "That email address is already registered.";
+        }))
+        return;
+    if (!knownSimulation) return ReplyUnknownSimulation(response);
+    if (refusal) return ReplyMessage(response, 412, *refusal);
     const auto passwordHash = Secrets::HashPassword(registration.password);
     if (!passwordHash) {
         context.log.Error("password hashing failed");
@@ -63,12 +75,14 @@ void RegisterPlayer(ServiceContext& context, const httplib::Request& request, ht
     account.firstName = registration.firstName;
     account.lastName = registration.lastName;
     account.passwordHash = passwordHash;
-    const auto id = context.accounts.Create(account, context.Now());
-    if (!id) return ReplyMessage(response, 412, "That username is already taken.");
-    account.id = *id;
-    context.log.Notice("registered account '" + account.username + "'; confirmation e-mail to " +
-                       registration.email + " not sent (the local service sends no mail)");
-    ReplySignedIn(context, response, account, 201, false);
+    exclusive([&] {
+        const auto id = context.accounts.Create(account, context.Now());
+        if (!id) return ReplyMessage(response, 412, "That username is already taken.");
+        account.id = *id;
+        context.log.Notice("registered account '" + account.username + "'; confirmation e-mail to " +
+                           registration.email + " not sent (the local service sends no mail)");
+        ReplySignedIn(context, response, account, 201, false);
+    });
 }
 
 // The same answer whether or not an account has the address, so the reply tells nobody who is
@@ -93,8 +107,9 @@ void AddRegistrationRoutes(ApiRouter& router, ServiceContext& context) {
     router.Post("register_guest", [&context](const httplib::Request& request, httplib::Response& response) {
         RegisterGuest(context, request, response);
     });
-    router.Post("register_player", [&context](const httplib::Request& request, httplib::Response& response) {
-        RegisterPlayer(context, request, response);
+    router.PostStaged("register_player", [&context](const httplib::Request& request,
+                                                    httplib::Response& response, const Exclusive& exclusive) {
+        RegisterPlayer(context, request, response, exclusive);
     });
     router.Post("iforgot", [&context](const httplib::Request& request, httplib::Response& response) {
         RequestPasswordReset(context, request, response);

@@ -27,18 +27,47 @@ void ReplyLoginFailed(httplib::Response& response) {
     ReplyMessage(response, 403, "Login failed");
 }
 
+// The password is not checked, so the reply tells a guesser nothing about it.
+void ReplyWait(httplib::Response& response, std::int64_t seconds) {
+    response.set_header("Retry-After", std::to_string(seconds));
+    ReplyMessage(response, 403,
+                 "Too many failed sign-ins; wait " + std::to_string(seconds) +
+                     (seconds == 1 ? " second" : " seconds") + " and try again");
+}
+
+// The account is read and the session started under the store's lock; the password hash, the slow
+// part, is checked between the two without it.
+void SignInWithPassword(ServiceContext& context, const httplib::Request& request, httplib::Response& response,
+                        const Exclusive& exclusive) {
+    const auto username = FormField(request, "player_name");
+    const auto password = FormField(request, "password");
+    if (IsMissing(username) || IsMissing(password)) return ReplyNotEnoughInformation(response);
+    const std::string& address = request.remote_addr;
+    if (const auto wait = context.signInThrottle.SecondsToWait(*username, address, context.Now()))
+        return ReplyWait(response, wait);
+    bool knownSimulation = false;
+    std::optional<Account> account;
+    if (!exclusive([&] {
+            knownSimulation = IsKnownSimulation(context, request);
+            if (knownSimulation) account = context.accounts.FindByUsername(*username);
+        }))
+        return;
+    if (!knownSimulation) return ReplyUnknownSimulation(response);
+    if (!account || !account->passwordHash || !Secrets::VerifyPassword(*account->passwordHash, *password)) {
+        context.signInThrottle.RecordFailure(*username, address, context.Now());
+        return ReplyLoginFailed(response);
+    }
+    context.signInThrottle.RecordSuccess(*username);
+    exclusive(
+        [&] { ReplySignedIn(context, response, *account, 200, FormField(request, "persistent") == "true"); });
+}
+
 } // namespace
 
 void AddSignInRoutes(ApiRouter& router, ServiceContext& context) {
-    router.Post("player_login", [&context](const httplib::Request& request, httplib::Response& response) {
-        const auto username = FormField(request, "player_name");
-        const auto password = FormField(request, "password");
-        if (IsMissing(username) || IsMissing(password)) return ReplyNotEnoughInformation(response);
-        if (!IsKnownSimulation(context, request)) return ReplyUnknownSimulation(response);
-        const auto account = context.accounts.FindByUsername(*username);
-        if (!account || !account->passwordHash || !Secrets::VerifyPassword(*account->passwordHash, *password))
-            return ReplyLoginFailed(response);
-        ReplySignedIn(context, response, *account, 200, FormField(request, "persistent") == "true");
+    router.PostStaged("player_login", [&context](const httplib::Request& request, httplib::Response& response,
+                                                 const Exclusive& exclusive) {
+        SignInWithPassword(context, request, response, exclusive);
     });
 
     router.Post("login_token", [&context](const httplib::Request& request, httplib::Response& response) {
