@@ -11,7 +11,6 @@ namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
-using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* SlowRequestStart = "POST /api/player_login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
@@ -73,6 +72,32 @@ TEST_F(SlowClientTest, ARequestMustArriveInTimeHoweverOftenItsBytesCome) {
 
     // A connection that never starts a request is closed without a word.
     EXPECT_EQ(silent.ReadUntilClosed(5s, closed), "");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(SlowClientTest, ABodyHasItsTimeByItsLengthButOnlyUpToTheLongestTaken) {
+    Velmora::LocalService::ConnectionLimits limits;
+    limits.bodyTime = 1s;
+    limits.minimumBodyRate = 1000;
+    limits.bufferedBodyBytes = 10;
+    // Neither connection may end by being idle after its reply.
+    limits.idleTime = 60s;
+    Restart(limits);
+
+    // 3 s for 2,000 bytes: half of them in time, then the client stalls.
+    RawConnection stalling(port);
+    ASSERT_TRUE(
+        stalling.Send("POST /api/iforgot HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2000\r\n\r\n" +
+                      std::string(1000, 'e')));
+    bool closed = false;
+    EXPECT_THAT(stalling.ReadUntilClosed(10s, closed), StartsWith("HTTP/1.1 400 "));
+    EXPECT_TRUE(closed) << "the rest of the body must not be read as the next request";
+
+    // A length past what the service takes at all earns no time for it.
+    RawConnection claiming(port);
+    ASSERT_TRUE(
+        claiming.Send("POST /api/iforgot HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000000\r\n\r\n"));
+    EXPECT_THAT(claiming.ReadUntilClosed(10s, closed), StartsWith("HTTP/1.1 413 "));
     EXPECT_TRUE(closed);
 }
 

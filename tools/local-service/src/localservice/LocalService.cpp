@@ -42,7 +42,7 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
       context(std::make_unique<ServiceContext>(std::move(settings), std::move(clock), log, *this->database)),
       server(std::make_unique<RoutedServer>()),
       router(std::make_unique<ApiRouter>(*server, *this->database, log)),
-      front(std::make_unique<HttpFront>(*server, context->settings.connections)) {
+      front(std::make_unique<HttpFront>(*server, context->settings.connections, MaxRequestBytes)) {
     server->set_payload_max_length(MaxRequestBytes);
     const auto idle =
         std::chrono::duration_cast<std::chrono::seconds>(context->settings.connections.idleTime);

@@ -43,8 +43,10 @@ ssize_t ClientStream::read(char* bytes, size_t size) {
     }
     while (is_readable()) {
         const ssize_t count = recv(fd, bytes, size, 0);
-        if (count >= 0 || (errno != EAGAIN && errno != EINTR)) return count;
+        if (count > 0) return count;
+        if (count == 0 || (errno != EAGAIN && errno != EINTR)) break;
     }
+    readFailed = true;
     return -1;
 }
 

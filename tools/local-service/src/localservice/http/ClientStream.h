@@ -27,6 +27,9 @@ public:
 
     // What arrived but the request did not use: the start of the next one.
     std::string TakeUnread();
+    // Whether a read found the deadline passed or the connection ended: whatever the reply said, the
+    // rest of the request may still be on its way, and could be read as the next one.
+    bool ReadFailed() const { return readFailed; }
 
 private:
     bool WaitFor(short events, int milliseconds) const;
@@ -36,6 +39,7 @@ private:
     int port;
     std::string received;
     std::size_t used = 0;
+    bool readFailed = false;
     Clock::time_point readDeadline;
     std::chrono::milliseconds writeTime;
 };

@@ -44,7 +44,8 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point when, std::chrono::s
 
 } // namespace
 
-HttpFront::HttpFront(RoutedServer& server, ConnectionLimits limits) : server(server), limits(limits) {
+HttpFront::HttpFront(RoutedServer& server, ConnectionLimits limits, std::size_t maxBodyBytes)
+    : server(server), limits(limits), maxBodyBytes(maxBodyBytes) {
     int ends[2] = {-1, -1};
     if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
         wakeRead = ends[0];
@@ -234,8 +235,8 @@ bool HttpFront::TakeRequest(Connection& connection, Clock::time_point now) {
                "The request could not be read");
         return false;
     }
-    const auto bodyTime =
-        milliseconds(framing.bodyToRead * 1000 / std::max<std::size_t>(limits.minimumBodyRate, 1));
+    const std::size_t timedBytes = framing.bodyToRead <= maxBodyBytes ? framing.bodyToRead : 0;
+    const auto bodyTime = milliseconds(timedBytes * 1000 / std::max<std::size_t>(limits.minimumBodyRate, 1));
     connection.deadline = now + limits.bodyTime + bodyTime;
     {
         std::lock_guard lock(mutex);
@@ -250,7 +251,7 @@ void HttpFront::Serve(Connection connection) {
                         std::move(connection.received), connection.deadline, limits.writeTime);
     bool closed = false;
     const bool served = server.Process(stream, stopping, closed);
-    if (!served || closed || stopping) return Close(connection);
+    if (!served || closed || stopping || stream.ReadFailed()) return Close(connection);
     connection.received = stream.TakeUnread();
     {
         std::lock_guard lock(mutex);

@@ -22,7 +22,9 @@ class WorkerPool;
 // workers, and each address may hold only so many connections.
 class HttpFront {
 public:
-    HttpFront(RoutedServer& server, ConnectionLimits limits);
+    // A body longer than `maxBodyBytes` is refused by the request reader; it earns no reading time
+    // for its length.
+    HttpFront(RoutedServer& server, ConnectionLimits limits, std::size_t maxBodyBytes);
     ~HttpFront();
     HttpFront(const HttpFront&) = delete;
     HttpFront& operator=(const HttpFront&) = delete;
@@ -62,6 +64,7 @@ private:
 
     RoutedServer& server;
     const ConnectionLimits limits;
+    const std::size_t maxBodyBytes;
     Listener listener;
     int wakeRead = -1;
     int wakeWrite = -1;
