@@ -107,7 +107,8 @@ void HttpFront::Loop() {
     while (!stopping) {
         const auto before = Clock::now();
         watched.assign({{wakeRead, POLLIN, 0}});
-        bool accepting = before >= acceptPausedUntil;
+        const bool paused = before < acceptPausedUntil;
+        bool accepting = !paused;
         {
             std::lock_guard lock(mutex);
             accepting = accepting && open < limits.total;
@@ -118,7 +119,7 @@ void HttpFront::Loop() {
             watched.push_back({connection.socket, POLLIN, 0});
             wakeAt = std::min(wakeAt, connection.deadline);
         }
-        if (!accepting) wakeAt = std::min(wakeAt, acceptPausedUntil);
+        if (paused) wakeAt = std::min(wakeAt, acceptPausedUntil);
         if (poll(watched.data(), watched.size(), MillisecondsUntil(wakeAt, before)) < 0 && errno != EINTR)
             throw std::system_error(errno, std::generic_category());
 
@@ -126,7 +127,7 @@ void HttpFront::Loop() {
         char drained[64];
         while (read(wakeRead, drained, sizeof drained) > 0) {
         }
-        // Ready or expired connections leave the list; the loop's own additions come after the old ones.
+        // Connections handed to a worker, closed or out of time leave the list.
         std::vector<Connection> still;
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             Connection& connection = waiting[i];
@@ -251,7 +252,11 @@ void HttpFront::Serve(Connection connection) {
                         std::move(connection.received), connection.deadline, limits.writeTime);
     bool closed = false;
     const bool served = server.Process(stream, stopping, closed);
-    if (!served || closed || stopping || stream.ReadFailed()) return Close(connection);
+    if (!served || closed || stopping || stream.ReadFailed()) {
+        Close(connection);
+        // The loop stops accepting while the service holds all the connections it may.
+        return Wake();
+    }
     connection.received = stream.TakeUnread();
     {
         std::lock_guard lock(mutex);
