@@ -30,15 +30,9 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool HasGroup(std::string_view text) {
-    return std::any_of(Groups.begin(), Groups.end(), [&](std::string_view group) {
-        return text.size() > group.size() + 1 && text.starts_with(group) && text[group.size()] == '/';
-    });
-}
-
 // A whole term, not the fixed start of one that the program completes at run time.
 bool IsCompleteGroupTerm(std::string_view text) {
-    return HasGroup(text) && !text.ends_with('/');
+    return StartsWithGroup(text) && !text.ends_with('/');
 }
 
 // A string literal (adjacent literals joined, escapes read) and the call it is an argument of.
@@ -219,6 +213,12 @@ std::map<std::string, std::string> ShippedEnglishTexts() {
         }
     }
     return english;
+}
+
+bool StartsWithGroup(std::string_view text) {
+    return std::any_of(Groups.begin(), Groups.end(), [&](std::string_view group) {
+        return text.size() > group.size() + 1 && text.starts_with(group) && text[group.size()] == '/';
+    });
 }
 
 std::string LastSegment(const std::string& term) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Testing {
 
@@ -16,6 +17,8 @@ std::map<std::string, std::string> ShippedEnglishTexts();
 // is more than one word ("Are You Sure Title"); a one-word segment may be its own text ("Edit").
 bool IsPlaceholder(const std::string& term, const std::string& english);
 std::string LastSegment(const std::string& term);
+// Begins with a term group and "/" ("ErrorMessage/..."), as only a key does.
+bool StartsWithGroup(std::string_view text);
 
 // Terms the program looks up, found in the source under `src` (see docs/localisation.md for the
 // forms the scan recognises).

@@ -59,11 +59,12 @@ protected:
 
     // A shown text that is a term's key, or its last segment where that is not the term's own text.
     std::string Fault(const std::string& shown) const {
+        if (Testing::StartsWithGroup(shown)) return "the key " + shown;
         std::set<std::string> realTexts;
         for (const auto& [term, text] : english)
             realTexts.insert(text);
         for (const auto& [term, text] : english) {
-            if (shown == term && text != term) return "the key " + term;
+            if (shown == term && text != term) return "the key " + term; // a key without a group
             if (shown == Testing::LastSegment(term) && !realTexts.contains(shown))
                 return "the last word of " + term;
         }
