@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileTree.h"
 #include "engine/io/SafePath.h"
 #include "engine/io/Zip.h"
 #include "engine/io/ZipEntryName.h"
@@ -10,6 +11,8 @@
 #include "ui/Menu.h"
 #include "ui/ProgressBarHUD.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -100,6 +103,45 @@ bool HoldsOnlyItsFolder(const fs::path& localFilename, const std::string& folder
     return true;
 }
 
+// A fresh folder beside the scenario folders, unseen by anything that lists scenarios.
+std::optional<fs::path> MakeUnpackFolder(const fs::path& folder, const std::string& folderName,
+                                         std::string& reason) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string pattern = (folder / ("." + folderName + ".tmp-XXXXXX")).string();
+    if (!ec && mkdtemp(pattern.data())) return fs::path(pattern);
+    reason = "could not make a folder to unpack into in " + folder.string() +
+             (ec ? ": " + ec.message() : std::string());
+    return std::nullopt;
+}
+
+// Unpacks beside the target and moves the complete folder into place, replacing the older copy
+// only once every entry is out: a failed unpack leaves the older copy as it was and nothing else.
+bool UnpackInPlace(const fs::path& localFilename, const fs::path& folder, const std::string& folderName,
+                   std::string& reason) {
+    const auto staging = MakeUnpackFolder(folder, folderName, reason);
+    if (!staging) return false;
+    const fs::path unpacked = *staging / folderName;
+    const fs::path target = folder / folderName;
+    const fs::path previous = *staging / "previous";
+    std::error_code ec;
+    bool placed = false;
+    if (const auto result = Engine::Zip::ExtractAll(localFilename, *staging); !result.ok) {
+        reason = result.error;
+    } else if (!fs::is_directory(unpacked, ec)) {
+        reason = "the package holds no folder " + folderName;
+    } else if (fs::exists(target, ec) && !Engine::FileTree::Move(folder, target, previous)) {
+        reason = "the older copy in " + target.string() + " could not be moved aside";
+    } else if (!Engine::FileTree::Move(folder, unpacked, target)) {
+        reason = "the unpacked folder could not be moved to " + target.string();
+        if (fs::exists(previous, ec)) Engine::FileTree::Move(folder, previous, target);
+    } else {
+        placed = true;
+    }
+    Engine::FileTree::DeleteRecursively(folder, *staging);
+    return placed;
+}
+
 } // namespace
 
 Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<SimWebRequest> request,
@@ -113,7 +155,8 @@ Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<
 
 Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<SimWebRequest> request,
                                                                 std::filesystem::path localFilename,
-                                                                std::function<void(bool fresh)> Callback) {
+                                                                std::function<void(bool fresh)> Callback,
+                                                                std::filesystem::path existingCopy) {
     auto task = ProgressBarHUD::AddTask("Download file", true);
     while (request->payload.empty() && !request->finished) {
         task->SetProgress(request->progress);
@@ -130,12 +173,15 @@ Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<
     Log::Warning("DownloadHelper::DownloadFile::Error downloading");
     Log::Warning("DownloadHelper::DownloadFile::Falling back on existing file.");
     std::error_code ec;
-    if (fs::is_regular_file(localFilename, ec)) {
+    const bool copyOnDevice =
+        existingCopy.empty() ? fs::is_regular_file(localFilename, ec) : fs::exists(existingCopy, ec);
+    if (existingCopy.empty()) existingCopy = localFilename;
+    if (copyOnDevice) {
         if (Callback) Callback(false);
         co_return;
     }
     Log::Error("DownloadHelper::DownloadFile::Couldn't fall back on existing file. File doesn't exist! " +
-               localFilename.string());
+               existingCopy.string());
     Menu::DisplayErrorMessage("Internet connectivity problem!\nCould not open file!\n", "Error");
 }
 
@@ -162,29 +208,26 @@ DownloadHelper::WaitForRequest(std::shared_ptr<Engine::WebRequest> www,
     if (finishMethod) finishMethod(www);
 }
 
-bool DownloadHelper::DoUnzip(const std::filesystem::path& localFilename,
-                             const std::filesystem::path& folder) {
+bool DownloadHelper::DoUnzip(const std::filesystem::path& localFilename, const std::filesystem::path& folder,
+                             std::string* refusal) {
     const std::string archive = localFilename.string();
     if (archive.size() <= PackageExtension.size() || !archive.ends_with(PackageExtension)) return false;
 
     auto task = ProgressBarHUD::AddTask("Unzip file", false);
     const std::string fileName = localFilename.filename().string();
     const std::string folderName = fileName.substr(0, fileName.size() - PackageExtension.size());
-    std::string refusal;
-    bool unpacked = HoldsOnlyItsFolder(localFilename, folderName, refusal);
-    if (unpacked) {
-        const auto result = Engine::Zip::ExtractAll(localFilename, folder);
-        unpacked = result.ok;
-        refusal = result.error;
-    }
+    std::string reason;
+    const bool unpacked = HoldsOnlyItsFolder(localFilename, folderName, reason) &&
+                          UnpackInPlace(localFilename, folder, folderName, reason);
     ProgressBarHUD::CompleteTask(task.get());
     const int resultCode = unpacked ? 0 : -1;
     Log::Info("Scenario::DoUnzip:: " + archive + " extracting to " + folder.string() + ":: resultCode[" +
               std::to_string(resultCode) + "]");
 
     if (!unpacked) {
-        Log::Warning("DownloadHelper::DoUnzip::" + refusal);
+        Log::Warning("DownloadHelper::DoUnzip::" + reason);
         Log::Error("Failed to unpack " + archive + "! It has been left in place for inspection.");
+        if (refusal) *refusal = reason;
         return false;
     }
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class WebRequest;
@@ -22,11 +23,13 @@ public:
     // Start on any component right after running `request`, a download request that sets
     // `payload` on success. `Callback` runs once a usable file is at `localFilename`: with true for
     // the new one, with false for the copy already on the device when the download or the write
-    // failed, so that a failed download is never taken for a fresh file. Without an older copy a
-    // failure shows the connectivity box and `Callback` is not called.
+    // failed, so that a failed download is never taken for a fresh file. The copy on the device is
+    // `existingCopy` (a file or a folder) when given, else `localFilename`. Without one a failure
+    // shows the connectivity box and `Callback` is not called.
     static Engine::Routine DownloadFileViaSessionedRequest(std::shared_ptr<SimWebRequest> request,
                                                            std::filesystem::path localFilename,
-                                                           std::function<void(bool fresh)> Callback);
+                                                           std::function<void(bool fresh)> Callback,
+                                                           std::filesystem::path existingCopy = {});
     // For callers that use the file whichever copy it is.
     static Engine::Routine DownloadFileViaSessionedRequest(std::shared_ptr<SimWebRequest> request,
                                                            std::filesystem::path localFilename,
@@ -38,10 +41,13 @@ public:
     WaitForRequest(std::shared_ptr<Engine::WebRequest> www,
                    std::function<void(std::shared_ptr<Engine::WebRequest>)> finishMethod);
 
-    // Unpacks the scenario package `localFilename` ("<folder name>.zip") into `folder` and deletes
-    // it; false, leaving the package for inspection, when it cannot be unpacked or holds anything
-    // outside its own scenario folder.
-    static bool DoUnzip(const std::filesystem::path& localFilename, const std::filesystem::path& folder);
+    // Unpacks the scenario package `localFilename` ("<folder name>.zip") into `folder`, replacing
+    // the older copy of its scenario folder whole, and deletes it. False, with `refusal` saying
+    // why and the package left for inspection, when it cannot be unpacked, holds anything outside
+    // its own scenario folder, repeats an entry's name or is larger than a package may be; the
+    // older copy is then untouched and no half-unpacked folder is left.
+    static bool DoUnzip(const std::filesystem::path& localFilename, const std::filesystem::path& folder,
+                        std::string* refusal = nullptr);
 };
 
 } // namespace Velmora

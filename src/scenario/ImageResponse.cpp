@@ -7,13 +7,12 @@
 #include "engine/io/SafePath.h"
 #include "engine/text/InvariantNumber.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "scenario/PictureCache.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/ImageMenu.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace Velmora {
@@ -33,13 +32,6 @@ bool IsPictureFile(std::string_view name) {
     return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 } // namespace
 
 std::string ImageResponse::LicenseName(License license) {
@@ -82,15 +74,13 @@ void ImageResponse::LoadImage(const std::string& filename) {
             "]");
         return;
     }
-    const auto bytes = ReadBytes(*path);
-    if (!bytes) {
+    auto loaded = PictureCache::Load(*path);
+    if (loaded.unreadable)
         Engine::Log::Error("ImageResponse::LoadImage::Could not read " + path->string());
-        return;
-    }
-    std::string error;
-    image = Picture::Decode(*bytes, error);
-    if (!image)
-        Engine::Log::Error("ImageResponse::LoadImage::Could not decode " + path->string() + ": " + error);
+    else if (!loaded.picture)
+        Engine::Log::Error("ImageResponse::LoadImage::Could not decode " + path->string() + ": " +
+                           loaded.error);
+    image = std::move(loaded.picture);
 }
 
 pugi::xml_node ImageResponse::ToXml(Helpers::XmlHelper& xmlOut) const {
@@ -117,6 +107,7 @@ ImageMenu* ImageResponse::PrepareViewer() const {
     Engine::SpriteRegistry::Register(
         Engine::Sprite{name, {static_cast<float>(image->width), static_cast<float>(image->height)}});
     menu->image = name;
+    menu->imageResponse = weak_from_this().lock();
     return menu;
 }
 

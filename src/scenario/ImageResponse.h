@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace Velmora {
@@ -19,7 +19,7 @@ class ImageMenu;
 
 // The picture part of a response: a file of the scenario's "Images" folder shown in the picture
 // viewer `delay` seconds after the response fires, with its licence and credits.
-class ImageResponse {
+class ImageResponse : public std::enable_shared_from_this<ImageResponse> {
 public:
     // Values outside the named ones are kept as read and show no badge.
     enum class License : std::int32_t { Owner = 0, CC_0 = 1, CC_BY = 2, CC_BY_SA = 3, CC_BY_ND = 4 };
@@ -27,7 +27,8 @@ public:
     virtual ~ImageResponse() = default;
 
     std::string imageName;
-    std::optional<Picture> image;
+    // Shared with every other response that names the same file.
+    std::shared_ptr<const Picture> image;
     float delay = 1.f;
     License licenseType = License::Owner;
     std::string authorName;

@@ -27,6 +27,18 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes, std:
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        error = stbi_failure_reason();
+        return std::nullopt;
+    }
+    const std::uint64_t pixelBytes =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
+    if (width > MaxSide || height > MaxSide || pixelBytes > MaxPixelBytes) {
+        error = "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels, more than the " + std::to_string(MaxSide) + " pixels a side and " +
+                std::to_string(MaxPixelBytes >> 20) + " MB of pixels a picture may have";
+        return std::nullopt;
+    }
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                              &channels, STBI_rgb_alpha);
     if (!decoded) {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace Velmora {
 
@@ -44,6 +45,7 @@ constexpr float TeleportFadeSpeed = 1.f;
 constexpr float TeleportFadeWait = 0.75f;
 // Parts whose readers this build does not have; they are written back as they were read.
 constexpr std::initializer_list<const char*> KeptPartNames{"speech", "mood"};
+constexpr std::string_view NpcIdPlaceholder = "%%npcid%%";
 
 std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
     std::vector<pugi::xml_node> children;
@@ -112,8 +114,13 @@ void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const st
     vitalsModifiers = VitalsModifier::LoadFromXml(ChildrenNamed(node, "vital"));
     keptParts.reset();
     for (const char* name : KeptPartNames)
-        for (pugi::xml_node part : node.children(name))
-            keptParts.append_copy(part);
+        for (pugi::xml_node part : node.children(name)) {
+            pugi::xml_node kept = keptParts.append_copy(part);
+            // A character's own response names its speaker by the placeholder.
+            if (pugi::xml_attribute npcid = kept.attribute("npcid");
+                npcid && !npc_id.empty() && std::string_view(npcid.value()) == NpcIdPlaceholder)
+                npcid.set_value(npc_id.c_str());
+        }
     ReadAnimations(npc, node.child("animations"));
     LoadSpecific(node);
     allResponses.emplace_back(this);
@@ -284,6 +291,10 @@ void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNp
         if (destination.npcid == oldNpcID) destination.npcid = newNpcID;
     for (InteractEvent& interaction : interactions)
         if (interaction.npcid == oldNpcID) interaction.npcid = newNpcID;
+    // Speech and mood are kept as read: their character ids are renamed in the elements.
+    for (pugi::xml_node part : keptParts.children())
+        if (pugi::xml_attribute npcid = part.attribute("npcid"); npcid && npcid.value() == oldNpcID)
+            npcid.set_value(newNpcID.c_str());
 }
 
 Engine::Routine Response::FadeInThenOut(float time, float delay) {

@@ -16,6 +16,7 @@
 #include "scenario/ScenarioFolders.h"
 #include "ui/FormValidation.h"
 #include "ui/Menu.h"
+#include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
 
 #include <algorithm>
@@ -251,9 +252,9 @@ bool Scenario::MakeLocal() {
     return true;
 }
 
-bool Scenario::SaveCloned(const ScenarioManifestItem& oldScenario, const std::string& newName,
-                          const std::string& newLang, const std::string& newRegion,
-                          const std::string& newScene) {
+bool Scenario::MakeClone(const ScenarioManifestItem& oldScenario, const std::string& newName,
+                         const std::string& newLang, const std::string& newRegion,
+                         const std::string& newScene) {
     const auto source = ScenarioFolders::CalculateScenarioDirectoryPath(
         oldScenario.local, oldScenario.scenarioName, oldScenario.language, oldScenario.region);
     const auto target = ScenarioFolders::CalculateScenarioDirectoryPath(true, newName, newLang, newRegion);
@@ -293,16 +294,22 @@ bool Scenario::SaveCloned(const ScenarioManifestItem& oldScenario, const std::st
     entry.originalLanguage = oldScenario.language;
     entry.region = newRegion;
     UpdateDirectory();
-    if (newLang == oldScenario.language) {
+    const ScenarioManifestItem clone = entry;
+    const auto editClone = [](ScenarioManifestItem item) {
         SetEditMode(true);
+        StartLoadingScenario(item);
+    };
+    if (newLang == oldScenario.language) {
+        editClone(clone);
         return true;
     }
     const Engine::Ref<Scenario> self(this);
-    AskToTranslate([] { SetEditMode(true); },
-                   [self] {
-                       if (!self) return;
-                       self->scenarioManifestItem.originalLanguage = self->scenarioManifestItem.language;
-                       SetEditMode(true);
+    AskToTranslate([editClone, clone] { editClone(clone); },
+                   [editClone, clone, self] {
+                       ScenarioManifestItem untranslated = clone;
+                       untranslated.originalLanguage = untranslated.language;
+                       if (self) self->scenarioManifestItem.originalLanguage = untranslated.language;
+                       editClone(untranslated);
                    });
     return true;
 }
@@ -310,6 +317,7 @@ bool Scenario::SaveCloned(const ScenarioManifestItem& oldScenario, const std::st
 bool Scenario::CreateNewScenario(const std::string& newScenarioName, const std::string& newLanguage,
                                  const std::string& newRegion, const std::string& sceneName,
                                  const std::string& owner) {
+    UnloadScenario();
     this->sceneName = sceneName;
     ready = true;
     upToDate = true;
@@ -326,7 +334,9 @@ bool Scenario::CreateNewScenario(const std::string& newScenarioName, const std::
     roles = {{Role::roles::Pharmacist, DifficultyLevel::difficulty::Intermediate}};
     xmlDoc.reset();
     if (!UpdateDirectory() || !MakeLocal()) return false;
-    return UpdateFilenames() && Save();
+    if (!UpdateFilenames() || !Save()) return false;
+    StartLoadingScenario(scenarioManifestItem);
+    return true;
 }
 
 std::optional<ScenarioManifestItem>
@@ -391,7 +401,7 @@ void Scenario::SetScenarioName(const std::string& s) {
 }
 
 void Scenario::SetLanguage(std::int32_t i) {
-    const auto codes = Engine::Localization::GetAllLanguagesCode();
+    const std::vector<std::string>& codes = RegionSettingsMenu::allLanguagesCodes;
     if (i < 0 || static_cast<std::size_t>(i) >= codes.size() || !Engine::SafePath::IsSafeName(codes[i])) {
         Engine::Log::Error("Scenario::SetLanguage::Invalid language index " + std::to_string(i));
         return;
@@ -409,7 +419,8 @@ void Scenario::SetLanguage(std::int32_t i) {
         [self] {
             if (!self) return;
             self->requiresTranslation = true;
-            self->Save();
+            // Read again, its texts are machine-translated as they come in.
+            if (self->Save()) StartLoadingScenario(self->scenarioManifestItem);
         },
         [self] {
             if (self) self->Save();

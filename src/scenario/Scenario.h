@@ -128,6 +128,8 @@ public:
     // value event "runningScore"; every call is written to the session log. The score is shared.
     void AddScoreEvent(const std::shared_ptr<Score>& s, const std::string& context);
     void AddScoreEvent(std::int32_t score, const std::string& rationale, const std::string& context);
+    // The gain or loss sound for `score` points; none for 0.
+    static void PlayScoreSfx(std::int32_t score);
 
     // Reads the metadata of a scenario file into this scenario and its entry; "" for the file
     // means the scenario file of `directoryName` in the downloaded folder.
@@ -138,11 +140,17 @@ public:
     bool Save();
     // Copies the online scenario's folder into the local folder and marks the entry local.
     bool MakeLocal();
-    // Copies `oldScenario`'s folder under a new name, language or region, stamps the copy and reads
-    // it into this scenario in edit mode.
-    bool SaveCloned(const ScenarioManifestItem& oldScenario, const std::string& newName,
-                    const std::string& newLang, const std::string& newRegion, const std::string& newScene);
-    // A blank local scenario with the pharmacist role, saved and in edit mode; `owner` signs it.
+    // Clones `oldScenario` (MakeClone), downloading it first when it is an online scenario not yet
+    // on the device; a download that ends without a copy leaves nothing cloned.
+    Engine::Routine SaveCloned(ScenarioManifestItem oldScenario, std::string newName, std::string newLang,
+                               std::string newRegion, std::string newScene);
+    // Copies `oldScenario`'s folder on the device under a new name, language or region, stamps the
+    // copy, reads it into this scenario and, after offering machine translation when the language
+    // changed, loads it in edit mode. False (with its error box) when nothing was cloned.
+    bool MakeClone(const ScenarioManifestItem& oldScenario, const std::string& newName,
+                   const std::string& newLang, const std::string& newRegion, const std::string& newScene);
+    // Unloads the running scenario and loads a blank local one with the pharmacist role, saved first
+    // and in edit mode; `owner` signs it. False when it could not be made.
     bool CreateNewScenario(const std::string& newScenarioName, const std::string& newLanguage,
                            const std::string& newRegion, const std::string& sceneName,
                            const std::string& owner);
@@ -167,16 +175,27 @@ public:
     void SetMaxScore(float score);
     void SetDifficulty(std::int32_t i) { scenarioManifestItem.difficulty = i; }
     void SetRole(std::int32_t i) { scenarioManifestItem.role = i; }
+    // The region at index `i` of the region settings' regions, renaming the folder; saved either way.
+    virtual void SetRegion(std::int32_t i);
+    // The scene at index `i` of `sceneNames`.
+    void SetScene(std::int32_t i);
+    // The spawn point at index `i` of the spawn manager's points, without its " Spawn Point" suffix.
+    void SetPlayerSpawn(std::int32_t i);
+    // The song at index `i` of the music player's songs.
+    void SetStartingMusic(std::int32_t i);
+    // The scenes a new scenario may play in, in the order the new-scenario dialog offers them.
+    inline static std::vector<std::string> sceneNames{"Pharmacy", "Ward"};
 
     // Called by the scene manager before it loads a different scene.
     virtual void BeforeSceneChange() {}
 
     Engine::Routine DownloadScenario();
     // Downloads the package of version `simv_id` to `localFilename`; `callback` runs once it is
-    // there (`fresh`) or an older copy is.
+    // there (`fresh`) or, when the download failed, the scenario's older folder is.
     void DownloadFile(const std::string& simv_id, const std::filesystem::path& localFilename,
                       std::function<void(bool fresh)> callback);
-    // An older package (`fresh` false) may be played, but it is neither current nor stamped.
+    // Unpacks a fresh package and reads it again; the older folder (`fresh` false) is played as it
+    // is: neither unpacked, current nor stamped.
     void OnScenarioDownloaded(bool fresh);
     void FinishLoading();
     Engine::Routine WaitForNPCsToLoad();
@@ -186,6 +205,12 @@ public:
     void RestartScenario();
     // Downloads the current folder again when the catalogue lists a newer version of it.
     void DownloadIfRequired();
+
+    // The file on the device may be read: it is current, or the update failed and the older copy
+    // is played as it is.
+    bool HasPlayableCopy() const { return upToDate || playingOldCopy; }
+    // This run has read its interaction responses: saving writes them and the characters as they are.
+    bool HasReadResponses() const { return responsesRead; }
 
     // Counts loads and unloads: a routine of an earlier load sees a different number and ends
     // without touching the current one.
@@ -210,6 +235,9 @@ private:
     std::uint64_t loadGeneration = 0;
     // This load's download failed and the copy on the device is played as it is.
     bool playingOldCopy = false;
+    bool responsesRead = false;
+    // The package download of the load in progress, so that a clone can wait for it.
+    Engine::Coroutine packageDownload;
 
     struct Paths;
     Paths CurrentPaths() const;

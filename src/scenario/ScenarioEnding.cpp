@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
@@ -51,9 +52,17 @@ void Scenario::UnloadScenario() {
             for (const Engine::Ref<Response>& response : interactResponse->responses)
                 if (Response* r = response.Get()) r->StopAllCoroutines();
     interactResponses.clear();
+    responsesRead = false;
     Conversationalist::UnloadNPCs();
     allDependencies.Clear();
     scoreEvents.Clear();
+    // Responses without a character live on the managers object, which outlives every scenario:
+    // left there they would pile up load after load.
+    for (const Engine::Ref<Response>& response : Response::allResponses)
+        if (Response* r = response.Get()) {
+            r->StopAllCoroutines();
+            Engine::Object::Destroy(r);
+        }
     Response::allResponses.clear();
     SpawnManager::UnloadSpawnedObjects(true);
     InteractivePhone::ClearNPCs();

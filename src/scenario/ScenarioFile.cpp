@@ -5,6 +5,7 @@
 #include "engine/text/CaseRules.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
+#include "world/Conversationalist.h"
 
 #include <array>
 #include <sstream>
@@ -134,6 +135,13 @@ void KeepReadMeta(const Scenario& scenario, pugi::xml_node readMeta, pugi::xml_n
     override.append_attribute("state") = scenario.animFlagToOverride.c_str();
     override.append_attribute("value") = BoolText(scenario.animFlagValue).c_str();
 }
+void WriteRunningState(pugi::xml_node actions, pugi::xml_node npcs) {
+    XmlHelper scratch;
+    for (const auto& [key, interactResponse] : Scenario::interactResponses)
+        if (interactResponse) actions.append_copy(interactResponse->ToXml(scratch));
+    for (const auto& [id, character] : Conversationalist::allConversationalists)
+        if (const Conversationalist* c = character.Get()) c->ToXml(npcs);
+}
 } // namespace
 
 void ScenarioFile::ReadMetadata(const XmlHelper& doc, Scenario& scenario) {
@@ -170,10 +178,18 @@ void ScenarioFile::Build(const Scenario& scenario, pugi::xml_document& out) {
     WriteMeta(scenario, meta);
     const pugi::xml_node readRoot = scenario.xmlDoc.child("scenario");
     KeepReadMeta(scenario, readRoot.child("meta"), meta);
-    for (pugi::xml_node child : readRoot.children())
-        if (std::string_view(child.name()) != "meta") root.append_copy(child);
-    if (!root.child("actions")) root.insert_child_after("actions", meta);
-    if (!root.child("NPCs")) root.insert_child_after("NPCs", root.child("actions"));
+    // Once the run has read its responses, what it holds now is written: the editor changes the
+    // responses and characters themselves, not the document they were read from.
+    const bool running = scenario.HasReadResponses();
+    for (pugi::xml_node child : readRoot.children()) {
+        const std::string_view name = child.name();
+        if (name != "meta" && !(running && (name == "actions" || name == "NPCs"))) root.append_copy(child);
+    }
+    pugi::xml_node actions = root.child("actions");
+    if (!actions) actions = root.insert_child_after("actions", meta);
+    pugi::xml_node npcs = root.child("NPCs");
+    if (!npcs) npcs = root.insert_child_after("NPCs", actions);
+    if (running) WriteRunningState(actions, npcs);
 }
 
 bool ScenarioFile::Write(const pugi::xml_document& doc, const std::filesystem::path& path) {

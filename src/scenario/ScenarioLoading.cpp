@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "core/GameSounds.h"
 #include "core/Globals.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
@@ -214,8 +215,9 @@ void Scenario::DownloadFile(const std::string& simv_id, const fs::path& localFil
     auto request = std::make_shared<GetScenarioRequest>(web->ApiCallBaseUrl(), simv_id,
                                                         Engine::InvariantNumber::Format(web->simulationID));
     WebserverManager::RunWebRequest(request);
-    StartCoroutine(
-        DownloadHelper::DownloadFileViaSessionedRequest(request, localFilename, std::move(callback)));
+    // Every unpack deletes its package: the copy on the device is the unpacked folder.
+    packageDownload = StartCoroutine(DownloadHelper::DownloadFileViaSessionedRequest(
+        request, localFilename, std::move(callback), ScenarioFolders::scenarioFolder / directory));
 }
 
 void Scenario::OnScenarioDownloaded(bool fresh) {
@@ -223,8 +225,9 @@ void Scenario::OnScenarioDownloaded(bool fresh) {
         upToDate = true;
     else
         playingOldCopy = true;
-    if (!DownloadHelper::DoUnzip(localFilename, ScenarioFolders::scenarioFolder)) {
-        Menu::DisplayErrorMessage("Could not unpack scenario. Please report this as a bug.", "Error");
+    std::string refusal;
+    if (fresh && !DownloadHelper::DoUnzip(localFilename, ScenarioFolders::scenarioFolder, &refusal)) {
+        Menu::DisplayErrorMessage("Could not unpack scenario: " + refusal, "Error");
         return;
     }
     if (!filename.empty()) {
@@ -259,6 +262,7 @@ void Scenario::FinishLoading() {
         requiresTranslation = true;
     }
     Engine::Log::Info("Scenario::LoadScenario:: Loading scene... [" + sceneName + "]");
+    GameSounds::PlayMusic(startingMusic);
     SimSceneManager::LoadScene(sceneName);
 }
 
@@ -299,6 +303,7 @@ Engine::Routine Scenario::WaitForNPCsToLoad() {
         for (const pugi::xpath_node& found : xmlDoc.select_nodes("scenario/actions/interact_response"))
             nodes.push_back(found.node());
         interactResponses = InteractResponse::LoadFromXml(nodes);
+        responsesRead = true;
     }
     OnLoadComplete();
 }

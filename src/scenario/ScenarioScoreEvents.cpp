@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "core/GameSounds.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/text/InvariantNumber.h"
@@ -13,10 +14,16 @@ void Record(Scenario& scenario, const std::shared_ptr<Score>& s, const std::stri
         scenario.runningScoreTotal += s->score;
         scenario.NotifyEvents("runningScore", static_cast<float>(scenario.runningScoreTotal));
     }
+    Scenario::PlayScoreSfx(s->score);
     SessionActions::Log("score event",
                         Engine::InvariantNumber::Format(s->score) + ": " + s->rationale + "; " + context);
 }
 } // namespace
+
+void Scenario::PlayScoreSfx(std::int32_t score) {
+    if (score == 0 || !GameSounds::HasSfx()) return;
+    GameSounds::PlaySfx(score < 0 ? "ScoreNegative" : "ScorePositive");
+}
 
 void Scenario::AddScoreEvent(const std::shared_ptr<Score>& s, const std::string& context) {
     if (!s || s->rationale.empty() || context.empty()) {

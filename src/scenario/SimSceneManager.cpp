@@ -16,12 +16,14 @@
 #include "ui/PlayerProfileSettingsMenu.h"
 #include "ui/ProgressBarHUD.h"
 #include "world/Conversationalist.h"
+#include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace Velmora {
 
@@ -64,6 +66,15 @@ Conversationalist* SimSceneManager::FindNarrator() {
     return nullptr;
 }
 
+void SimSceneManager::ResetInteractiveObjects() {
+    // Collected first: a reset may change the index.
+    std::vector<Engine::Ref<InteractiveObject>> objects;
+    for (const auto& [name, list] : InteractiveObject::interactiveObjectIndex)
+        objects.insert(objects.end(), list.begin(), list.end());
+    for (const auto& object : objects)
+        if (InteractiveObject* live = object.Get()) live->ResetState();
+}
+
 void SimSceneManager::Awake() {
     instance = this;
 }
@@ -80,6 +91,8 @@ void SimSceneManager::LoadScene(const std::string& sceneName) {
 Engine::Routine SimSceneManager::DoLoad(std::string sceneName) {
     const LoadOwner owner = LoadOwner::Current();
     if (sceneIsLoaded && Engine::SceneManager::GetActiveScene().name() == sceneName) {
+        // The scene is reused: what the last scenario moved or took goes back first.
+        ResetInteractiveObjects();
         co_await Engine::EndOfFrame();
         co_await Engine::EndOfFrame();
         if (owner.StillCurrent()) OnSceneReady();

@@ -42,6 +42,8 @@ public:
 
 private:
     static Conversationalist* FindNarrator();
+    // Every indexed interactive object back to its state at set-up.
+    static void ResetInteractiveObjects();
     Engine::Routine DoLoad(std::string sceneName);
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Velmora {
 
@@ -31,9 +32,31 @@ constexpr std::string_view Where = "ImageMenu::open";
 void ImageMenu::open(bool playSound) {
     (void)playSound; // the viewer always opens with its sound
     if (!currentlyOpen) lastMenu = nullptr;
+    const std::shared_ptr<const ImageResponse> shown = std::move(imageResponse);
+    imageResponse.reset();
+    if (shown && shown->image) image = shown->SpriteName();
     ShowImage();
     HideCredits();
+    if (shown) ShowCredits(*shown);
     Menu::open(true);
+}
+
+void ImageMenu::ShowCredits(const ImageResponse& credited) {
+    using License = ImageResponse::License;
+    const License license = credited.licenseType;
+    const std::pair<License, Engine::Image*> badges[] = {{License::CC_0, CC_0_Image.Get()},
+                                                         {License::CC_BY, CC_BY_Image.Get()},
+                                                         {License::CC_BY_SA, CC_BY_SA_Image.Get()},
+                                                         {License::CC_BY_ND, CC_BY_ND_Image.Get()}};
+    for (const auto& [shownFor, badge] : badges)
+        if (badge && shownFor == license) badge->SetEnabled(true);
+    // The attribution licences name the author.
+    const bool attributed =
+        license == License::CC_BY || license == License::CC_BY_SA || license == License::CC_BY_ND;
+    if (Engine::Text* author = CC_AuthorName.Get(); author && attributed) {
+        author->SetText(credited.authorName);
+        author->SetEnabled(true);
+    }
 }
 
 void ImageMenu::ShowImage() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "scenario/ImageResponse.h"
 #include "ui/Menu.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -12,11 +14,14 @@ class Text;
 
 namespace Velmora {
 
-// The picture viewer: shows `image` no larger than its element, and its licence badges.
+// The picture viewer: shows `image` no larger than its element, and the licence badge and author of
+// the image response it was handed.
 class ImageMenu : public Menu {
 public:
     // The picture's name in the sprite registry.
     std::string image;
+    // The response whose picture and credits the next opening shows; cleared by opening.
+    std::shared_ptr<const ImageResponse> imageResponse;
     Engine::Ref<Engine::Image> uiImage;
     Engine::Ref<Engine::Image> CC_0_Image;
     Engine::Ref<Engine::Image> CC_BY_Image;
@@ -29,6 +34,7 @@ public:
 private:
     void ShowImage();
     void HideCredits();
+    void ShowCredits(const ImageResponse& credited);
 };
 
 } // namespace Velmora

@@ -10,9 +10,12 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "online/DeepLinkShareText.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManifestItem.h"
 #include "ui/LoadScenarioMenu.h"
+#include "ui/Menu.h"
+#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 #include <string>
@@ -73,6 +76,7 @@ void PopulateScenarioList::PopulateScenarios() {
 
 void PopulateScenarioList::FillRow(Engine::GameObject& row, const ScenarioManifestItem& entry) {
     WireStartButton(row, entry);
+    WireShareLink(row, entry);
     Engine::Transform& t = row.transform();
     SetChildText(t, "HeaderLine/ScenarioName", entry.scenarioName);
     SetChildText(t, "ExpandingLine/DescGroup/ScenarioDesc", entry.desc);
@@ -98,6 +102,21 @@ void PopulateScenarioList::WireStartButton(Engine::GameObject& row, const Scenar
     start->onClick.AddListener([copy] {
         Scenario::SetEditMode(false);
         Scenario::StartLoadingScenario(copy);
+    });
+}
+
+void PopulateScenarioList::WireShareLink(Engine::GameObject& row, const ScenarioManifestItem& entry) {
+    Engine::Transform* child = row.transform().Find("ExpandingLine/AuthorGroup/ShareLink");
+    Engine::Button* share = child ? child->GetComponent<Engine::Button>() : nullptr;
+    if (!share) return;
+    share->onClick.AddListener([simsId = entry.sims_id] {
+        // Only a scenario the catalogue knows by an id can be opened by a link.
+        const std::string links = simsId.empty() ? std::string() : DeepLinkShareText::Html(simsId);
+        if (links.empty())
+            Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Cannot share this scenario"),
+                                      "Error");
+        else
+            Menu::OpenCopyableTextfieldBox(links);
     });
 }
 

@@ -55,6 +55,8 @@ private:
     void FillRow(Engine::GameObject& row, const ScenarioManifestItem& entry);
     void ShowRating(Engine::Transform& row, float rating);
     void WireStartButton(Engine::GameObject& row, const ScenarioManifestItem& entry);
+    // The row's share link shows the links that open the entry, when the row has one.
+    void WireShareLink(Engine::GameObject& row, const ScenarioManifestItem& entry);
     void AddPageButton(Engine::Transform& grid, std::int32_t page);
 };
 

@@ -1,5 +1,6 @@
 #include "ui/ScoreCardMenu.h"
 
+#include "core/GameSounds.h"
 #include "core/Globals.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
@@ -87,6 +88,7 @@ void ScoreCardMenu::PlayTuneOnce() {
     }
     lastTune = TuneFor(percentage);
     Engine::Log::Info("ScoreCardMenu::open::Playing " + lastTune);
+    GameSounds::PlayMusic(lastTune);
     hasPlayedMusic = true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
+#include "core/XmlHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 
@@ -100,7 +102,7 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
     readyState = ReadyState::LoadingMetaData;
     Log::Info("Conversationalist::BaseNetworkLoadNPCData:: Loading NPC data for " + characterId);
     const Scenario* scenario = Globals::scenario.Get();
-    if (scenario && !scenario->upToDate) {
+    if (scenario && !scenario->HasPlayableCopy()) {
         // Not marked ready: the loader must keep waiting until the definition has been read.
         Log::Info(
             "Conversationalist::BaseNetworkLoadNPCData:: Scenario is not available locally. Waiting...");
@@ -124,6 +126,8 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
 }
 
 void Conversationalist::ReadDefinition(pugi::xml_node element) {
+    definition.reset();
+    definition.append_copy(element);
     id = element.attribute("id").as_string();
     const std::string displayName = element.attribute("name").as_string();
     examineText = element.child("examine").text().as_string();
@@ -135,6 +139,53 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
         vitals->LoadFromXml(start);
         startingVitals = vitals->Clone();
     }
+}
+
+namespace {
+void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) attribute = element.append_attribute(name);
+    attribute.set_value(value.c_str());
+}
+
+// The child of that name, emptied, or a new one at the end.
+pugi::xml_node FreshChild(pugi::xml_node element, const char* name) {
+    pugi::xml_node child = element.child(name);
+    if (!child) return element.append_child(name);
+    while (child.first_child())
+        child.remove_child(child.first_child());
+    child.remove_attributes();
+    return child;
+}
+} // namespace
+
+bool Conversationalist::ToXml(pugi::xml_node npcs) const {
+    const pugi::xml_node read = definition.first_child();
+    if (!read || npcID.empty() || npcID == "narrator" || objectName == "NARRATOR") return false;
+    pugi::xml_node element = npcs.append_copy(read);
+    SetAttribute(element, "id", id);
+    if (objectName != "no_name" || element.attribute("name")) SetAttribute(element, "name", objectName);
+    SetAttribute(element, "class", classType);
+    SetAttribute(element, "avatar", avatar);
+    element.remove_attribute("clothes");
+    FreshChild(element, "examine").text().set(examineText.c_str());
+    pugi::xml_node spawn = FreshChild(element, "spawn");
+    spawn.text().set(spawnPoint.c_str());
+    spawn.append_attribute("atLoad") = spawnOnLoad ? "True" : "False";
+    pugi::xml_node voice = FreshChild(element, "voice");
+    voice.append_attribute("name") = gcVoice.name.c_str();
+    voice.append_attribute("ssmlGender") = VoiceSettings::GenderName(gcVoice.ssmlGender).c_str();
+    voice.append_attribute("naturalSampleRateHertz") =
+        Engine::InvariantNumber::Format(gcVoice.naturalSampleRateHertz).c_str();
+    voice.append_attribute("languageCode") =
+        (gcVoice.languageCodes.empty() ? std::string() : gcVoice.languageCodes.front()).c_str();
+    if (startingVitals) {
+        Helpers::XmlHelper scratch;
+        const pugi::xml_node vitalsElement = startingVitals->ToXml(scratch);
+        element.remove_child("startVitals");
+        element.append_copy(vitalsElement);
+    }
+    return true;
 }
 
 void Conversationalist::ReadScenarioFile(const std::string& file, pugi::xml_document& document) {

@@ -65,6 +65,10 @@ public:
     virtual Engine::Routine SetDestination(WalkerDestination destination);
     // Applies a response's vital-sign change to `vitals`.
     void UpdateVitals(const VitalsModifier* vitalsModifier);
+    // Appends this character's `NPC` element as it is now to `npcs`: the element it read, with what
+    // the character holds written over it. False, appending nothing, for the narrator and for a
+    // character that has read no element.
+    virtual bool ToXml(pugi::xml_node npcs) const;
 
     // Removes every character but the narrator, whose object outlives scenarios, and empties the registry.
     static void UnloadNPCs();
@@ -78,6 +82,9 @@ protected:
     virtual void ReadDefinition(pugi::xml_node element);
 
 private:
+    // The element as read, so that writing keeps the parts this build does not interpret.
+    pugi::xml_document definition;
+
     Engine::Routine WaitBeforeLoadNpcData();
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
     // Leaves `document` empty (logged) when the file cannot be read.

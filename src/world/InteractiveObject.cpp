@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
@@ -26,7 +27,16 @@ namespace {
 
 void InteractiveObject::Awake() {
     hasBeenIndexed = false;
+    startInteractingEntity = interactingEntity;
+    startPosition = transform().position();
+    startRotation = transform().rotation();
     StartCoroutine(Index());
+}
+
+void InteractiveObject::ResetState() {
+    if (!isIndexed) return;
+    interactingEntity = startInteractingEntity;
+    transform().SetPositionAndRotation(startPosition, startRotation);
 }
 
 void InteractiveObject::OnDestroy() {

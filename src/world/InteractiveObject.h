@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +41,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Back to the state recorded when the object woke, so that a scenario started in the scene
+    // already loaded finds it as the scene made it. Objects kept out of the index are left alone.
+    virtual void ResetState();
+
     // A new table on every call; `fetchAll` lists every verb whatever its condition.
     virtual VerbTable getMenuOptions(bool fetchAll);
     std::string examine(InteractiveObject* target);
@@ -53,6 +59,11 @@ public:
     LookupInteractiveObjectByName(const std::string& ioName);
     // The first live object registered under `ioName`, or null.
     static InteractiveObject* FirstByName(const std::string& ioName);
+
+protected:
+    Engine::Ref<Engine::GameObject> startInteractingEntity;
+    Engine::Vector3 startPosition{};
+    Engine::Quaternion startRotation = Engine::IdentityRotation();
 };
 
 } // namespace Velmora

@@ -2,15 +2,18 @@
 #include "support/VelmoraProgram.h"
 
 #include "engine/io/Zip.h"
+#include "engine/io/ZipBuilder.h"
 #include "localservice/Database.h"
 #include "localservice/Statement.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <pugixml.hpp>
 
 #include <fstream>
 #include <map>
 #include <regex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,8 +35,8 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Writes a zip of exactly these entries, stored uncompressed so that a test can spoil their bytes.
-bool WriteStoredZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+// Deflated, so that a small package can hold a large entry.
+bool WriteDeflatedZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) return false;
@@ -45,10 +48,58 @@ bool WriteStoredZip(const fs::path& path, const std::vector<std::pair<std::strin
             zip_discard(archive);
             return false;
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
     }
     return zip_close(archive) == 0;
 }
+
+// The service behind a front that passes every request on but those for scenario packages, which it
+// answers as a package store that is down would: the catalogue lists what cannot be fetched.
+class PackageOutage {
+public:
+    explicit PackageOutage(int servicePort) {
+        const auto forward = [servicePort](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.find("stream_scenario") != std::string::npos) {
+                response.status = 503;
+                response.set_content("The package store is unavailable", "text/plain");
+                return;
+            }
+            httplib::Headers headers;
+            for (const char* name : {"Cookie", "User-Agent"})
+                if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+            httplib::Client service("127.0.0.1", servicePort);
+            const auto reply = request.method == "GET"
+                                   ? service.Get(request.target.c_str(), headers)
+                                   : service.Post(request.target.c_str(), headers, request.body,
+                                                  request.get_header_value("Content-Type").c_str());
+            if (!reply) {
+                response.status = 502;
+                return;
+            }
+            response.status = reply->status;
+            for (const auto& [name, value] : reply->headers)
+                if (name == "Set-Cookie") response.headers.emplace(name, value);
+            response.set_content(reply->body, reply->get_header_value("Content-Type").c_str());
+        };
+        front.Get(".*", forward);
+        front.Post(".*", forward);
+        port = front.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { front.listen_after_bind(); });
+    }
+    ~PackageOutage() {
+        front.stop();
+        thread.join();
+    }
+    PackageOutage(const PackageOutage&) = delete;
+    PackageOutage& operator=(const PackageOutage&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+private:
+    httplib::Server front;
+    std::thread thread;
+    int port = 0;
+};
 
 // Every file below `folder` whose name is `name`.
 std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& name) {
@@ -197,27 +248,36 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioIsDownloadedOnceAndAgainWhenTheServi
 }
 
 // A package the service lists but the device must not unpack: an entry whose bytes do not match its
-// checksum, and entries that climb out of the scenario folder.
+// checksum, entries that climb out of the scenario folder, a small package that inflates far beyond
+// what a scenario holds, and one that names its scenario file twice. Nothing of it is left behind.
 TEST_F(ScenarioJourneyProgramTest, APackageThatCannotBeUnpackedSafelyShowsTheErrorBoxAndIsKept) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     const std::string xml = ReadText(Samples / Pharmacy / "scenario.xml");
     const std::string folder = std::string(Pharmacy) + "/";
     const std::string notes(4096, 'n');
+    const std::string huge(80u << 20, '\0');
     const struct {
         const char* what;
         std::string entry;
+        const std::string& content;
         bool spoil;
+        bool deflate;
     } cases[] = {
-        {"a damaged entry", folder + "notes.txt", true},
-        {"an entry climbing to the scenarios folder", folder + "../escape.txt", false},
-        {"an entry climbing out of the data folder", folder + "../../../escape.txt", false},
+        {"a damaged entry", folder + "notes.txt", notes, true, false},
+        {"an entry climbing to the scenarios folder", folder + "../escape.txt", notes, false, false},
+        {"an entry climbing out of the data folder", folder + "../../../escape.txt", notes, false, false},
+        {"an entry inflating to 80 MB", folder + "Audio/escape.txt", huge, false, true},
+        {"the scenario file twice", folder + "scenario.xml", xml, false, false},
     };
     const fs::path package = catalogue / (std::string(Pharmacy) + ".zip");
     const fs::path scenarios = velmora.dataFolder / "Velmora" / "Scenarios";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(scenarios);
-        ASSERT_TRUE(WriteStoredZip(package, {{folder + "scenario.xml", xml}, {c.entry, notes}}));
+        if (c.deflate)
+            ASSERT_TRUE(WriteDeflatedZip(package, {{folder + "scenario.xml", xml}, {c.entry, c.content}}));
+        else
+            ZipBuilder().File(folder + "scenario.xml", xml).File(c.entry, c.content).WriteTo(package);
         if (c.spoil) {
             std::string bytes = ReadText(package);
             const auto at = bytes.find(notes);
@@ -228,21 +288,49 @@ TEST_F(ScenarioJourneyProgramTest, APackageThatCannotBeUnpackedSafelyShowsTheErr
         const Listing listed = Listed(Pharmacy);
         ASSERT_FALSE(listed.simsId.empty());
 
-        EXPECT_EQ(velmora.RunScript("expect-log Failed to unpack timeout=120\n"
-                                    "expect-log Displaying Error Message timeout=10\n",
-                                    "--server '" + ServiceUrl() +
-                                        "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+        EXPECT_EQ(velmora.RunScript(
+                      "expect-log Failed to unpack timeout=120\n"
+                      "expect-log Displaying Error Message Could not unpack scenario: timeout=10\n",
+                      "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
                   0)
             << velmora.output;
         EXPECT_THAT(velmora.output, Not(HasSubstr("Event fired: scenario.loaded")));
         EXPECT_TRUE(fs::is_regular_file(Downloaded(Pharmacy).string() + ".zip")) << "kept for inspection";
         EXPECT_THAT(FilesNamed(velmora.folder, "escape.txt"), ::testing::IsEmpty());
-        // Only the catalogue, the kept package and the scenario's own folder are in the scenarios folder.
+        // Only the catalogue and the kept package: no scenario folder, whole or half unpacked.
         for (const auto& entry : fs::directory_iterator(scenarios))
-            EXPECT_THAT(entry.path().filename().string(),
-                        ::testing::AnyOf(std::string("scenario_manifest.xml"), std::string(Pharmacy) + ".zip",
-                                         std::string(Pharmacy)));
+            EXPECT_THAT(
+                entry.path().filename().string(),
+                ::testing::AnyOf(std::string("scenario_manifest.xml"), std::string(Pharmacy) + ".zip"));
     }
+}
+
+// The catalogue lists a newer version but its package cannot be fetched: the copy unpacked by an
+// earlier download is played as it is, with its characters.
+TEST_F(ScenarioJourneyProgramTest, WhenAnUpdateCannotBeDownloadedTheCopyOnTheDeviceIsPlayed) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing first = Listed(Pharmacy);
+    ASSERT_FALSE(first.simsId.empty());
+    ASSERT_EQ(StartScenario(first.simsId), 0) << velmora.output;
+    ASSERT_FALSE(fs::exists(Downloaded(Pharmacy).string() + ".zip"));
+
+    Offer(Pharmacy, {{"version", "4.25"}});
+    ASSERT_NE(Listed(Pharmacy).simvId, first.simvId);
+    const PackageOutage outage(port);
+    EXPECT_EQ(velmora.RunScript("expect-log Event fired: scenario.loaded timeout=120\n",
+                                "--server '" + outage.Url() +
+                                    "' --link 'calyra://?scenarioID=" + first.simsId + "'"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("DownloadHelper::DownloadFile::Falling back on existing file."));
+    EXPECT_THAT(velmora.output, HasSubstr("Playing the copy on the device of Sample Pharmacy_en_au"));
+    // Its characters read their definitions from it at once: no waiting for an update that never comes.
+    EXPECT_THAT(velmora.output, Not(HasSubstr("Scenario is not available locally")));
+    EXPECT_THAT(velmora.output, Not(HasSubstr("was never ready")));
+    EXPECT_THAT(velmora.output, Not(HasSubstr("long load time")));
+    EXPECT_THAT(ReadText(Downloaded(Pharmacy) / "scenario.xml"), Not(HasSubstr("4.25")))
+        << "not stamped with a version it does not have";
 }
 
 TEST_F(ScenarioJourneyProgramTest, AScenarioOutOfTimeEndsItselfSendsItsScoreAndClosesTheSessionLog) {

@@ -156,7 +156,7 @@ protected:
     }
 };
 
-TEST_F(DoUnzipTest, APackageUnpacksIntoItsFolderOverExistingFilesAndIsDeleted) {
+TEST_F(DoUnzipTest, APackageReplacesTheOlderCopyOfItsFolderWholeAndIsDeleted) {
     const fs::path source = dataDir / "upload" / "Ward_en_au";
     WriteText(source / "scenario.xml", "<scenario version='2'/>");
     WriteText(source / "Audio" / "line.mp3", "sound");
@@ -169,8 +169,11 @@ TEST_F(DoUnzipTest, APackageUnpacksIntoItsFolderOverExistingFilesAndIsDeleted) {
     EXPECT_TRUE(DownloadHelper::DoUnzip(package, scenarios));
     EXPECT_EQ(ReadText(scenarios / "Ward_en_au" / "scenario.xml"), "<scenario version='2'/>");
     EXPECT_EQ(ReadText(scenarios / "Ward_en_au" / "Audio" / "line.mp3"), "sound");
-    EXPECT_EQ(ReadText(scenarios / "Ward_en_au" / "Images" / "kept.png"), "mine");
+    EXPECT_FALSE(fs::exists(scenarios / "Ward_en_au" / "Images" / "kept.png"))
+        << "the folder is the package's, not a mixture of two versions";
     EXPECT_FALSE(fs::exists(package));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scenarios), fs::directory_iterator()), 1)
+        << "no unpacking folder is left beside it";
     EXPECT_TRUE(Logged("Scenario::DoUnzip:: " + package.string() + " extracting to " + scenarios.string() +
                        ":: resultCode[0]"));
     EXPECT_TRUE(ProgressBarHUD::loadTasks.empty());
@@ -193,25 +196,39 @@ TEST_F(DoUnzipTest, AHostileOrBrokenPackageWritesNothingAndIsKept) {
     struct Case {
         const char* what;
         ZipBuilder archive;
+        bool damaged;
     };
     const auto withGoodEntry = [] { return ZipBuilder().File("Ward_en_au/scenario.xml", "<scenario/>"); };
     Case cases[] = {
-        {"climbing name", withGoodEntry().File("Ward_en_au/../../evil.txt", "x")},
-        {"absolute name", withGoodEntry().File("/tmp/velmora-evil.txt", "x")},
-        {"link", withGoodEntry().Link("Ward_en_au/Audio/passwd", "/etc/passwd")},
-        {"another scenario's folder", withGoodEntry().File("Pharmacy_en_au/scenario.xml", "<evil/>")},
-        {"beside the scenario folders", withGoodEntry().File("evil.txt", "x")},
-        {"no entries", ZipBuilder()},
+        {"climbing name", withGoodEntry().File("Ward_en_au/../../evil.txt", "x"), false},
+        {"absolute name", withGoodEntry().File("/tmp/velmora-evil.txt", "x"), false},
+        {"link", withGoodEntry().Link("Ward_en_au/Audio/passwd", "/etc/passwd"), false},
+        {"another scenario's folder", withGoodEntry().File("Pharmacy_en_au/scenario.xml", "<evil/>"), false},
+        {"beside the scenario folders", withGoodEntry().File("evil.txt", "x"), false},
+        {"no entries", ZipBuilder(), false},
+        {"one name twice", withGoodEntry().File("Ward_en_au/scenario.xml", "<other/>"), false},
+        {"a damaged entry after good ones", withGoodEntry().File("Ward_en_au/Images/a.png", "picture"), true},
     };
     const fs::path outside = dataDir / "evil.txt";
+    const fs::path older = scenarios / "Ward_en_au" / "scenario.xml";
     for (auto& c : cases) {
         fs::remove_all(scenarios);
-        fs::create_directories(scenarios);
+        WriteText(older, "<scenario version='1'/>");
         c.archive.WriteTo(package);
+        if (c.damaged) {
+            std::string bytes = ReadText(package);
+            bytes[bytes.find("picture")] = 'P';
+            WriteText(package, bytes);
+        }
         logs.Clear();
-        EXPECT_FALSE(DownloadHelper::DoUnzip(package, scenarios)) << c.what;
+        std::string refusal;
+        EXPECT_FALSE(DownloadHelper::DoUnzip(package, scenarios, &refusal)) << c.what;
+        EXPECT_FALSE(refusal.empty()) << c.what;
         EXPECT_TRUE(fs::exists(package)) << c.what;
-        EXPECT_EQ(std::distance(fs::directory_iterator(scenarios), fs::directory_iterator()), 1) << c.what;
+        EXPECT_EQ(ReadText(older), "<scenario version='1'/>") << c.what << ": the older copy is untouched";
+        EXPECT_EQ(
+            std::distance(fs::recursive_directory_iterator(scenarios), fs::recursive_directory_iterator()), 3)
+            << c.what << ": only the package and the older copy";
         EXPECT_FALSE(fs::exists(outside)) << c.what;
         EXPECT_FALSE(fs::exists("/tmp/velmora-evil.txt")) << c.what;
         EXPECT_TRUE(Logged("Scenario::DoUnzip:: " + package.string() + " extracting to " +

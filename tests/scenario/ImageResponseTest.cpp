@@ -2,13 +2,16 @@
 
 #include "core/XmlHelper.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/Text.h"
 #include "scenario/ResponseFixture.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/ImageMenu.h"
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 using Engine::LogLevel;
@@ -38,6 +41,14 @@ protected:
     static void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    // The shipped picture viewer on a main menu object of its own.
+    static Velmora::ImageMenu* AddViewer() {
+        auto* mainMenu = Engine::GameObject::Create("Main Menu");
+        Engine::Object::Instantiate(*Engine::Template::Find("Image Menu"), &mainMenu->transform());
+        Velmora::Globals::MenuObject = mainMenu;
+        return mainMenu->GetComponentInChildren<Velmora::ImageMenu>(true);
     }
 
     ImageResponse Read(const char* xml) {
@@ -117,10 +128,7 @@ TEST_F(ImageResponseTest, WritesItsAttributesOrAnEmptyElementWithoutAName) {
 }
 
 TEST_F(ImageResponseTest, AFiredResponseOpensTheViewerAfterTheDelayEvenWhenTheResponseIsGone) {
-    auto* mainMenu = Engine::GameObject::Create("Main Menu");
-    Engine::Object::Instantiate(*Engine::Template::Find("Image Menu"), &mainMenu->transform());
-    Velmora::Globals::MenuObject = mainMenu;
-    auto* viewer = mainMenu->GetComponentInChildren<Velmora::ImageMenu>(true);
+    Velmora::ImageMenu* viewer = AddViewer();
     ASSERT_NE(viewer, nullptr);
     Velmora::Globals::scenarioManager = scenario->gameObject().AddComponent<Velmora::ScenarioManager>();
     Step();
@@ -141,6 +149,97 @@ TEST_F(ImageResponseTest, AFiredResponseOpensTheViewerAfterTheDelayEvenWhenTheRe
     const Engine::Sprite* sprite = Engine::SpriteRegistry::Find("Images/wound.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->size.x, 2.f);
+}
+
+// A PNG whose header announces `width` x `height` pixels; the data after it is the tiny picture's.
+std::vector<std::uint8_t> PngAnnouncing(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> bytes = TinyPng;
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    return bytes;
+}
+
+TEST_F(ImageResponseTest, ResponsesNamingOneFileShareOneDecodedPicture) {
+    const auto first = std::make_shared<ImageResponse>();
+    const auto second = std::make_shared<ImageResponse>();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<image imageName="wound.png"/>)"));
+    first->LoadFromXml(document.child("image"));
+    second->LoadFromXml(document.child("image"));
+    ASSERT_TRUE(first->image);
+    EXPECT_EQ(first->image.get(), second->image.get());
+
+    // A file changed on disk is read afresh, not served from the picture still held.
+    WriteFile(scenario->fullDirectory / "Images" / "wound.png", {1, 2, 3, 4});
+    second->LoadFromXml(document.child("image"));
+    EXPECT_FALSE(second->image);
+    EXPECT_TRUE(first->image);
+}
+
+TEST_F(ImageResponseTest, PicturesAnnouncingMorePixelsThanAllowedAreRefusedBeforeDecoding) {
+    const struct {
+        std::uint32_t width, height;
+        bool refused;
+    } cases[] = {
+        {16000, 16000, true}, // 1 GB of pixels behind a file of a few bytes
+        {9000, 1, true},      // one side too long
+        {8192, 2049, true},   // just over the pixel budget
+        {8192, 2048, false},  // at the budget: decoded (and fails only on the tiny data)
+    };
+    for (const auto& c : cases) {
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        WriteFile(scenario->fullDirectory / "Images" / "big.png", PngAnnouncing(c.width, c.height));
+        logs.Clear();
+        EXPECT_FALSE(Read(R"(<image imageName="big.png"/>)").image) << size;
+        EXPECT_EQ(Logged("the picture is " + size + " pixels, more than", LogLevel::Error), c.refused)
+            << size;
+        EXPECT_TRUE(Logged("ImageResponse::LoadImage::Could not decode", LogLevel::Error)) << size;
+    }
+}
+
+TEST_F(ImageResponseTest, TheViewerShowsTheLicenceBadgeAndTheAuthorOfAttributionLicences) {
+    Velmora::ImageMenu* viewer = AddViewer();
+    ASSERT_NE(viewer, nullptr);
+    Step();
+    const struct {
+        const char* license;
+        Engine::Ref<Engine::Image> Velmora::ImageMenu::*badge; // none for no badge
+        bool author;
+    } cases[] = {
+        {"Owner", nullptr, false},
+        {"CC_0", &Velmora::ImageMenu::CC_0_Image, false},
+        {"CC_BY", &Velmora::ImageMenu::CC_BY_Image, true},
+        {"CC_BY_SA", &Velmora::ImageMenu::CC_BY_SA_Image, true},
+        {"CC_BY_ND", &Velmora::ImageMenu::CC_BY_ND_Image, true},
+        {"9", nullptr, false},
+    };
+    const Engine::Ref<Engine::Image> Velmora::ImageMenu::*badges[] = {
+        &Velmora::ImageMenu::CC_0_Image, &Velmora::ImageMenu::CC_BY_Image,
+        &Velmora::ImageMenu::CC_BY_SA_Image, &Velmora::ImageMenu::CC_BY_ND_Image};
+    for (const auto& c : cases) {
+        const auto image = std::make_shared<ImageResponse>();
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(
+            (std::string(R"(<image imageName="wound.png" authorName="Ada" licenseType=")") + c.license +
+             "\"/>")
+                .c_str()));
+        image->LoadFromXml(document.child("image"));
+        viewer->image = "left over";
+        image->FireImmediately();
+        ASSERT_TRUE(viewer->isOpen) << c.license;
+        EXPECT_EQ(viewer->uiImage->sprite, "Images/wound.png") << c.license;
+        for (const auto badge : badges)
+            EXPECT_EQ((viewer->*badge)->enabled(), badge == c.badge) << c.license;
+        EXPECT_EQ(viewer->CC_AuthorName->enabled(), c.author) << c.license;
+        if (c.author) {
+            EXPECT_EQ(viewer->CC_AuthorName->text, "Ada") << c.license;
+        }
+        EXPECT_FALSE(viewer->imageResponse) << "an opening shows its response once";
+        viewer->close(false, true);
+        Step();
+    }
 }
 
 TEST_F(ImageResponseTest, APictureThatDidNotLoadShowsNothing) {

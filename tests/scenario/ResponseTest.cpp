@@ -166,6 +166,25 @@ TEST_F(ResponseTest, RenamingACharacterChangesOnlyExactMatches) {
     EXPECT_EQ(response.spawns[2].npcid, "doctor");
 }
 
+// Speech and mood are written back as they were read; a renamed character must not be lost in them.
+TEST_F(ResponseTest, RenamingACharacterReachesItsSpeechAndMoodToo) {
+    Testing::JournalCharacter& nurse = Character("nurse", true, true);
+    Response& response = Read(R"(<response><speech npcid="%%npcid%%" delay="0"><line><text>Hello</text></line>
+        </speech><speech npcid="Nurse" delay="0"/><mood npcid="nurse" anger="0.5"/><mood npcid="doctor"/>
+        </response>)",
+                              &nurse);
+    response.ChangeNpcID("nurse", "sister");
+    Velmora::Helpers::XmlHelper out;
+    const pugi::xml_node written = response.ToXml(out);
+    std::vector<std::string> ids;
+    for (const char* part : {"speech", "mood"})
+        for (pugi::xml_node element : written.children(part))
+            ids.push_back(std::string(part) + " " + element.attribute("npcid").value());
+    EXPECT_EQ(ids, (std::vector<std::string>{"speech sister", "speech Nurse", "mood sister", "mood doctor"}));
+    EXPECT_STREQ(written.child("speech").child("line").child_value("text"), "Hello");
+    EXPECT_STREQ(written.child("mood").attribute("anger").value(), "0.5");
+}
+
 } // namespace
 
 namespace {

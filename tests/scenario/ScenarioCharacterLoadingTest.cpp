@@ -10,6 +10,13 @@
 #include "world/PlayerManager.h"
 #include "world/SpawnPoint.h"
 
+#include <pugixml.hpp>
+
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Velmora::Conversationalist;
@@ -135,6 +142,52 @@ TEST_F(ScenarioCharacterLoadingTest, ACharacterThatNeverGetsReadyDelaysTheLoadBy
                               Velmora::SafeLocalize::Localize("ErrorMessage/Scenario long load time")));
     EXPECT_TRUE(logs.Contains("Scenario::WaitForNPCsToLoad:: We waited ages, but stuck was never ready. "
                               "Didn't finish: NotStarted"));
+}
+
+// Saving in the editor writes what the run holds now: a response removed and a character renamed
+// since loading are saved so, while the parts of a character this build does not read are kept.
+TEST_F(ScenarioCharacterLoadingTest, SavingWritesTheRunningResponsesAndCharactersNotTheFileAsRead) {
+    const std::string response = R"(<interact_response explicit="KEY" npcid="player" command="" object=""
+        target=""><response id="ID"/></interact_response>)";
+    const auto action = [&](const std::string& key) {
+        std::string text = std::regex_replace(response, std::regex("KEY"), key);
+        return std::regex_replace(text, std::regex("ID"), key + " reply");
+    };
+    Testing::ScenarioContent::Write(
+        local / "Saved Visit_en_au" / "scenario.xml",
+        "<scenario><meta><name>Saved Visit</name><language>en</language><region>au</region><scene>Pharmacy"
+        "</scene><version>1</version></meta><actions>" +
+            action("customer.greet") + action("customer.thank") +
+            R"(</actions><NPCs><NPC id="customer" name="Jess Arden" class="Customer" avatar="WomanCasual"
+            clothes="coat"><spawn atLoad="true">Counter</spawn><dialog><option id="hi"/></dialog></NPC>
+            </NPCs></scenario>)");
+    Scenario::StartLoadingScenario(Entry("Saved Visit", true));
+    ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+    ASSERT_EQ(Scenario::interactResponses.size(), 2u);
+
+    Scenario::interactResponses.erase("customer.thank");
+    Conversationalist* customer = Conversationalist::Find("customer");
+    ASSERT_NE(customer, nullptr);
+    customer->objectName = "Jess Arden-Lee";
+    customer->examineText = "She holds a prescription.";
+    ASSERT_TRUE(scenario->Save());
+
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file((local / "Saved Visit_en_au" / "scenario.xml").c_str()));
+    const pugi::xml_node root = saved.child("scenario");
+    std::vector<std::string> keys;
+    for (pugi::xml_node element : root.child("actions").children("interact_response"))
+        keys.push_back(element.attribute("explicit").value());
+    EXPECT_EQ(keys, std::vector<std::string>{"customer.greet"});
+    const pugi::xml_node npcs = root.child("NPCs");
+    EXPECT_EQ(std::distance(npcs.children().begin(), npcs.children().end()), 1) << "the narrator writes none";
+    const pugi::xml_node written = npcs.child("NPC");
+    EXPECT_STREQ(written.attribute("id").value(), "customer");
+    EXPECT_STREQ(written.attribute("name").value(), "Jess Arden-Lee");
+    EXPECT_STREQ(written.child_value("examine"), "She holds a prescription.");
+    EXPECT_STREQ(written.child("spawn").attribute("atLoad").value(), "True");
+    EXPECT_TRUE(written.child("dialog").child("option")) << "what this build does not read is kept";
+    EXPECT_FALSE(written.attribute("clothes"));
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST_F(ScenarioCopiesTest, FailedFolderMoveLeavesThePathsAndReportsFailure) {
 TEST_F(ScenarioCopiesTest, CloneCopiesEverythingAndStampsTheCopy) {
     LoadOnlineSample();
     const ScenarioManifestItem source = scenario->scenarioManifestItem;
-    ASSERT_TRUE(scenario->SaveCloned(source, "Cough Clinic", "en", "nz", "Pharmacy Night"));
+    ASSERT_TRUE(scenario->MakeClone(source, "Cough Clinic", "en", "nz", "Pharmacy Night"));
     const fs::path clone = local / "Cough Clinic_en_nz";
     EXPECT_EQ(ReadText(clone / "Images" / "old" / "draft.png"), "draft");
     for (const auto& [element, text] : std::map<const char*, const char*>{{"version", "1"},
@@ -181,13 +181,13 @@ TEST_F(ScenarioCopiesTest, CloneCopiesEverythingAndStampsTheCopy) {
     EXPECT_TRUE(Velmora::Scenario::editMode);
     EXPECT_EQ(ReadText(online / sample / "Images" / "cough.png"), "picture");
 
-    EXPECT_FALSE(scenario->SaveCloned(source, "Cough Clinic", "en", "nz", "Pharmacy"));
+    EXPECT_FALSE(scenario->MakeClone(source, "Cough Clinic", "en", "nz", "Pharmacy"));
     EXPECT_TRUE(logs.Contains("Displaying Error Message Scenario \"Cough Clinic\" already exists"));
-    EXPECT_FALSE(scenario->SaveCloned(source, "../up", "en", "nz", "Pharmacy"));
+    EXPECT_FALSE(scenario->MakeClone(source, "../up", "en", "nz", "Pharmacy"));
     EXPECT_TRUE(ErrorShown("ErrorMessage/Invalid filename scenario"));
     ScenarioManifestItem missing = source;
     missing.scenarioName = "Never Downloaded";
-    EXPECT_FALSE(scenario->SaveCloned(missing, "Other", "en", "au", "Pharmacy"));
+    EXPECT_FALSE(scenario->MakeClone(missing, "Other", "en", "au", "Pharmacy"));
     EXPECT_TRUE(ErrorShown("ErrorMessage/Scenario Does Not Exist Locally"));
     EXPECT_FALSE(fs::exists(local / "Other_en_au"));
 }
@@ -195,6 +195,9 @@ TEST_F(ScenarioCopiesTest, CloneCopiesEverythingAndStampsTheCopy) {
 TEST_F(ScenarioCopiesTest, NewScenarioIsSavedLocallyWithThePharmacistRole) {
     ASSERT_TRUE(scenario->CreateNewScenario("First Visit", "en", "au", "Pharmacy", "mquill"));
     const fs::path file = local / "First Visit_en_au" / "scenario.xml";
+    EXPECT_TRUE(logs.Contains("Scenario::UnloadScenario::Called."));
+    EXPECT_TRUE(logs.Contains("Scenario::LoadScenario:: Loading from " + file.string()))
+        << "saved, then loaded";
     EXPECT_EQ(scenario->xmlFilename, file);
     EXPECT_TRUE(scenario->scenarioManifestItem.local);
     EXPECT_TRUE(Velmora::Scenario::editMode);

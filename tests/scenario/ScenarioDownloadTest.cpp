@@ -97,19 +97,37 @@ TEST_F(ScenarioDownloadTest, AnOutdatedCopyIsReplacedOnceAndStampedWithTheChosen
     EXPECT_TRUE(scenario->upToDate);
 }
 
-TEST_F(ScenarioDownloadTest, AFailedDownloadPlaysTheOldPackageWithoutCallingItCurrent) {
+TEST_F(ScenarioDownloadTest, AFailedDownloadPlaysTheUnpackedOldCopyWithoutCallingItCurrent) {
     const auto entry = Offer("2");
-    // Nobody is signed in, so the service refuses the package; an older package is still here.
-    const fs::path staging = dataDir / "old";
-    Testing::ScenarioContent::WriteScenario(staging, "Shop Visit", "Shop");
-    ASSERT_TRUE(Engine::Zip::CreateFromDirectory(staging / folder, Package(), true));
+    // Nobody is signed in, so the service refuses the package. The older copy is the folder an
+    // earlier download left: its package was deleted when it was unpacked.
     Testing::ScenarioContent::WriteScenario(Velmora::ScenarioFolders::scenarioFolder, "Shop Visit", "Shop");
+    ASSERT_FALSE(fs::exists(Package()));
 
     Scenario::StartLoadingScenario(entry);
     ASSERT_TRUE(PlayUntilLoaded());
     EXPECT_EQ(CountLinesStartingWith("Saving scenario to "), 1) << "the old copy is not downloaded again";
     EXPECT_EQ(VersionIn(Downloaded()), "1") << "not stamped with a version it does not have";
     EXPECT_FALSE(scenario->upToDate);
+    EXPECT_TRUE(scenario->HasPlayableCopy()) << "its characters may read it";
+}
+
+TEST_F(ScenarioDownloadTest, CloningAnOnlineScenarioNotOnTheDeviceDownloadsItFirstThenEditsTheClone) {
+    const auto entry = Offer("2");
+    SignIn("ada", false);
+    const Engine::Coroutine clone =
+        scenario->StartCoroutine(scenario->SaveCloned(entry, "Shop Clinic", "en", "au", "Shop"));
+    ASSERT_TRUE(PlayUntilLoaded());
+    EXPECT_FALSE(clone.IsRunning());
+
+    EXPECT_EQ(CountLinesStartingWith("Saving scenario to " + Package().string()), 1);
+    EXPECT_TRUE(fs::exists(Downloaded())) << "the source stays on the device";
+    const fs::path copy =
+        Velmora::ScenarioFolders::localScenarioFolder / "Shop Clinic_en_au" / "scenario.xml";
+    EXPECT_EQ(VersionIn(copy), "1");
+    EXPECT_TRUE(Scenario::editMode);
+    EXPECT_EQ(scenario->scenarioManifestItem.scenarioName, "Shop Clinic");
+    EXPECT_TRUE(scenario->scenarioManifestItem.local) << "the clone is what plays";
 }
 
 TEST_F(ScenarioDownloadTest, APackageThatStaysBehindTheCatalogueGivesUpAtTheThirdDownload) {

@@ -1,8 +1,11 @@
 #include "scenario/ScenarioLoadingFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "scenario/Response.h"
 #include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
+#include "world/InteractiveObject.h"
 
 namespace {
 
@@ -153,6 +156,49 @@ TEST_F(ScenarioLoadingTest, AnotherScenarioInTheLoadedSceneReusesItAndAnotherSce
     EXPECT_TRUE(Mentions("Added Task Load scene"));
     EXPECT_EQ(Engine::GameObject::Find("Shop Floor"), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Ward");
+}
+
+TEST_F(ScenarioLoadingTest, ASecondScenarioInTheReusedSceneFindsItsObjectsAsTheSceneMadeThem) {
+    Testing::ScenarioContent::RegisterScene(
+        dataDir, "Shop",
+        R"(<object name="Sink" position="1 0 2"><component type="Velmora.InteractiveObject">)"
+        R"(<field name="objectName">sink</field></component></object>)");
+    Scenario::StartLoadingScenario(AddLocalScenario("Shop First", "Shop"));
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    auto* sink = Velmora::InteractiveObject::FirstByName("sink");
+    ASSERT_NE(sink, nullptr);
+    sink->transform().SetPosition({5.f, 1.f, 5.f});
+    sink->interactingEntity = &scenario->gameObject();
+
+    Scenario::StartLoadingScenario(AddLocalScenario("Shop Second", "Shop"));
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    ASSERT_EQ(Velmora::InteractiveObject::FirstByName("sink"), sink) << "the scene was reused";
+    EXPECT_EQ(sink->transform().position(), Engine::Vector3(1.f, 0.f, 2.f));
+    EXPECT_FALSE(sink->interactingEntity);
+}
+
+TEST_F(ScenarioLoadingTest, EveryLoadKeepsOnlyItsOwnResponsesOnTheManagersObject) {
+    const std::string actions =
+        R"(<interact_response explicit="customer.greet" npcid="player" command="" object="" target="">
+        <response id="hello"/><response id="again"/></interact_response>)";
+    Testing::ScenarioContent::Write(
+        local / "Greeting_en_au" / "scenario.xml",
+        "<scenario><meta><name>Greeting</name><language>en</language><region>au</region>"
+        "<scene>Shop</scene><version>1</version></meta><actions>" +
+            actions + "</actions><NPCs/></scenario>");
+    const auto responsesOnManagers = [&] {
+        return scenario->gameObject().GetComponents<Velmora::Response>().size();
+    };
+    for (int load = 1; load <= 3; ++load) {
+        Scenario::StartLoadingScenario(Entry("Greeting", true));
+        ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); })) << load;
+        Step(1, FixedFrame);
+        EXPECT_EQ(responsesOnManagers(), 2u) << "load " << load;
+        EXPECT_EQ(Velmora::Response::allResponses.size(), 2u) << "load " << load;
+    }
+    scenario->UnloadScenario();
+    Step(1, FixedFrame);
+    EXPECT_EQ(responsesOnManagers(), 0u);
 }
 
 TEST_F(ScenarioLoadingTest, TranslatedScenariosPlayTheirLocalCopyOrAreTranslatedWhileRead) {

@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "core/GameSounds.h"
 #include "core/SessionActions.h"
 #include "core/XmlHelper.h"
 #include "scenario/Expression.h"
@@ -84,6 +85,20 @@ TEST_F(ScoreEventsTest, ZeroScoreIsRecordedAndReportsTheUnchangedTotal) {
     EXPECT_EQ(scenario->scoreEvents.size(), 1u);
     EXPECT_EQ(scenario->runningScoreTotal, 0);
     EXPECT_EQ(Scenario::usedEvents.count("runningScore"), 1u);
+}
+
+TEST_F(ScoreEventsTest, GainsAndLossesPlayTheirSoundEveryTimeAndZeroPlaysNone) {
+    scenario->AddScoreEvent(2, "Greeted", "greeting");
+    EXPECT_EQ(scenario->scoreEvents.size(), 1u) << "no sound output: silent, but recorded";
+
+    std::vector<std::string> played;
+    Velmora::GameSounds::SetOutput({nullptr, [&](const std::string& effect) { played.push_back(effect); }});
+    scenario->AddScoreEvent(2, "Greeted", "greeting");
+    scenario->AddScoreEvent(-1, "Forgot the gloves", "hygiene");
+    scenario->AddScoreEvent(0, "Checked the chart", "chart use");
+    scenario->AddScoreEvent(1, "", "refused");
+    EXPECT_EQ(played, (std::vector<std::string>{"ScorePositive", "ScoreNegative"}))
+        << "a repeated event plays again; zero and refused scores play nothing";
 }
 
 TEST_F(ScoreEventsTest, BadScoreDataIsRefusedWithoutTrace) {

@@ -1,3 +1,4 @@
+#include "core/GameSounds.h"
 #include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -144,6 +145,8 @@ TEST_F(ScoreCardTest, ACardWithoutAPositiveMaximumOpensAtZeroPercent) {
 
 TEST_F(ScoreCardTest, TheTuneWinsOnlyAboveEightyPercentAndPlaysOncePerLoad) {
     ASSERT_NE(card, nullptr);
+    std::vector<std::string> played;
+    Velmora::GameSounds::SetOutput({[&](const std::string& song) { played.push_back(song); }, nullptr});
     scenario->maxScore = 10;
     scenario->AddScoreEvent(8, "Checked the prescription", "Dispensing");
     card->open(false);
@@ -155,6 +158,7 @@ TEST_F(ScoreCardTest, TheTuneWinsOnlyAboveEightyPercentAndPlaysOncePerLoad) {
     scenario->AddScoreEvent(1, "Labelled the bag", "Dispensing");
     card->open(false);
     EXPECT_EQ(ScoreCardMenu::lastTune, "Win1");
+    EXPECT_EQ(played, (std::vector<std::string>{"Lose1", "Win1"}));
 }
 
 TEST_F(ScoreCardTest, AFollowUpShowsTheContinueButtonAndANoticeAfterTheLastRow) {

@@ -6,7 +6,9 @@
 #include "engine/io/ZipEntryName.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <zip.h>
@@ -78,10 +80,49 @@ struct PlannedEntry {
     bool isFolder;
 };
 
+std::string Bytes(std::uint64_t count) {
+    return std::to_string(count) + " bytes";
+}
+
+// The size the entry announces; an entry that announces none is held to the limits while it is read.
+std::uint64_t AnnouncedSize(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return 0;
+    return stat.size;
+}
+
+// Why the entry may not be extracted; empty when it may.
+std::string Refusal(zip_t* archive, zip_uint64_t index, const char* raw, const fs::path& targetFolder,
+                    const Zip::Limits& limits, std::set<std::string>& names, std::uint64_t& announced,
+                    PlannedEntry& planned) {
+    std::string refusal;
+    auto name = ZipEntryName::Parse(raw, refusal);
+    if (!name) return refusal;
+    if (IsLink(archive, index)) return "it is a link";
+    // Two entries of one name would leave whichever came last, and readers of the package could
+    // take either: the catalogue and the device would disagree about what it holds.
+    if (!names.insert(name->path).second) return "another entry has the same name";
+    const auto target = SafePath::JoinUnder(targetFolder, name->path);
+    if (!target) return "it leaves the target folder";
+    const std::uint64_t size = name->isFolder ? 0 : AnnouncedSize(archive, index);
+    if (size > limits.maxEntryBytes)
+        return "it holds " + Bytes(size) + ", more than the " + Bytes(limits.maxEntryBytes) +
+               " an entry may hold";
+    announced += size;
+    if (announced > limits.maxTotalBytes)
+        return "the entries up to it hold more than the " + Bytes(limits.maxTotalBytes) +
+               " a package may hold";
+    planned = {index, raw, *target, name->isFolder};
+    return {};
+}
+
 // Checks every entry before anything is written, so a hostile archive writes nothing at all.
 std::optional<std::vector<PlannedEntry>> Plan(zip_t* archive, const fs::path& targetFolder,
-                                              std::string& error) {
+                                              const Zip::Limits& limits, std::string& error) {
     std::vector<PlannedEntry> plan;
+    std::set<std::string> names;
+    std::uint64_t announced = 0;
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         auto index = static_cast<zip_uint64_t>(i);
@@ -90,24 +131,67 @@ std::optional<std::vector<PlannedEntry>> Plan(zip_t* archive, const fs::path& ta
             error = "Could not read the name of entry " + std::to_string(i) + ": " + zip_strerror(archive);
             return std::nullopt;
         }
-        std::string refusal;
-        auto name = ZipEntryName::Parse(raw, refusal);
-        if (name && IsLink(archive, index)) refusal = "it is a link";
-        std::optional<fs::path> target;
-        if (name && refusal.empty()) {
-            target = SafePath::JoinUnder(targetFolder, name->path);
-            if (!target) refusal = "it leaves the target folder";
-        }
+        PlannedEntry planned;
+        const std::string refusal =
+            Refusal(archive, index, raw, targetFolder, limits, names, announced, planned);
         if (!refusal.empty()) {
             error = "Refused entry \"" + std::string(raw) + "\": " + refusal;
             return std::nullopt;
         }
-        plan.push_back({index, raw, *target, name->isFolder});
+        plan.push_back(std::move(planned));
     }
     return plan;
 }
 
-bool ExtractEntry(zip_t* archive, const PlannedEntry& entry, std::string& error) {
+// Streams the entry into its file, never holding more than one buffer of it. A file or link of the
+// same name is removed first, so that nothing is written through a link.
+bool StreamEntry(zip_t* archive, const PlannedEntry& entry, const Zip::Limits& limits, std::uint64_t& written,
+                 std::string& error) {
+    std::unique_ptr<zip_file_t, EntryClose> file(zip_fopen_index(archive, entry.index, 0));
+    if (!file) {
+        error = zip_strerror(archive);
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(entry.target, ec);
+    std::ofstream out(entry.target, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "could not write " + entry.target.string();
+        return false;
+    }
+    std::vector<char> buffer(64 * 1024);
+    std::uint64_t length = 0;
+    for (;;) {
+        const zip_int64_t got = zip_fread(file.get(), buffer.data(), buffer.size());
+        if (got < 0) {
+            error = zip_file_strerror(file.get());
+            return false;
+        }
+        if (got == 0) break;
+        length += static_cast<std::uint64_t>(got);
+        if (length > limits.maxEntryBytes || written + length > limits.maxTotalBytes) {
+            error = "it inflates past the " +
+                    Bytes(std::min(limits.maxEntryBytes, limits.maxTotalBytes - written)) +
+                    " it may still write";
+            return false;
+        }
+        out.write(buffer.data(), got);
+        if (!out) {
+            error = "could not write " + entry.target.string();
+            return false;
+        }
+    }
+    out.close();
+    if (!out) {
+        error = "could not write " + entry.target.string();
+        return false;
+    }
+    written += length;
+    return true;
+}
+
+bool ExtractEntry(zip_t* archive, const PlannedEntry& entry, const Zip::Limits& limits,
+                  std::uint64_t& written, std::string& error) {
     std::error_code ec;
     fs::create_directories(entry.isFolder ? entry.target : entry.target.parent_path(), ec);
     if (ec) {
@@ -115,17 +199,16 @@ bool ExtractEntry(zip_t* archive, const PlannedEntry& entry, std::string& error)
         return false;
     }
     if (entry.isFolder) return true;
-    auto bytes = ReadIndex(archive, entry.index, error);
-    if (!bytes) return false;
-    if (AtomicFile::Write(entry.target, *bytes)) return true;
-    error = "could not write " + entry.target.string();
+    if (StreamEntry(archive, entry, limits, written, error)) return true;
+    fs::remove(entry.target, ec);
     return false;
 }
 
-bool Extract(const fs::path& zipPath, const fs::path& targetFolder, std::string& error) {
+bool Extract(const fs::path& zipPath, const fs::path& targetFolder, const Zip::Limits& limits,
+             std::string& error) {
     Archive archive = Open(zipPath, ZIP_RDONLY, error);
     if (!archive) return false;
-    auto plan = Plan(archive.get(), targetFolder, error);
+    auto plan = Plan(archive.get(), targetFolder, limits, error);
     if (!plan) return false;
     std::error_code ec;
     fs::create_directories(targetFolder, ec);
@@ -133,9 +216,10 @@ bool Extract(const fs::path& zipPath, const fs::path& targetFolder, std::string&
         error = "Could not create " + targetFolder.string() + ": " + ec.message();
         return false;
     }
+    std::uint64_t written = 0;
     for (const auto& entry : *plan) {
         std::string reason;
-        if (!ExtractEntry(archive.get(), entry, reason)) {
+        if (!ExtractEntry(archive.get(), entry, limits, written, reason)) {
             error = "Could not extract \"" + entry.name + "\": " + reason;
             return false;
         }
@@ -222,9 +306,9 @@ bool WriteArchive(const fs::path& folder, const fs::path& target, const fs::path
 }
 } // namespace
 
-Zip::Result Zip::ExtractAll(const fs::path& zipPath, const fs::path& targetFolder) {
+Zip::Result Zip::ExtractAll(const fs::path& zipPath, const fs::path& targetFolder, const Limits& limits) {
     Result result;
-    result.ok = Extract(zipPath, targetFolder, result.error);
+    result.ok = Extract(zipPath, targetFolder, limits, result.error);
     if (!result.ok)
         Log::Error("Zip::ExtractAll:: " + zipPath.string() + " into " + targetFolder.string() + ": " +
                    result.error);

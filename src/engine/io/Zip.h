@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,10 +17,20 @@ public:
         std::string error; // which entry failed and why; empty on success
     };
 
+    // What one extraction may write: a small package can announce, or inflate to, any size.
+    struct Limits {
+        std::uint64_t maxEntryBytes;
+        std::uint64_t maxTotalBytes;
+    };
+    static constexpr Limits DefaultLimits{64ull << 20, 512ull << 20};
+
     // Extracts every entry into `targetFolder` (created when missing), replacing files of the same
-    // name. Every name is checked first: one entry that is absolute, climbs out with "..", names
-    // a drive or is a link fails the whole extraction before anything is written.
-    static Result ExtractAll(const std::filesystem::path& zipPath, const std::filesystem::path& targetFolder);
+    // name. Every entry is checked first: one that is absolute, climbs out with "..", names a
+    // drive, is a link, repeats another entry's name or announces more bytes than `limits` allow
+    // fails the whole extraction before anything is written. Entries are streamed to disk and the
+    // bytes actually inflated count against the limits too; a file cut off by them is removed.
+    static Result ExtractAll(const std::filesystem::path& zipPath, const std::filesystem::path& targetFolder,
+                             const Limits& limits = DefaultLimits);
 
     // Archives everything below `folder` (folders included) with "/"-separated names relative to it,
     // or relative to its parent with `includeFolderName`, so that unpacking recreates the folder.

@@ -88,6 +88,40 @@ TEST_F(ZipTest, HostileEntryFailsTheWholeExtractionBeforeAnythingIsWritten) {
     }
 }
 
+// A small package may announce more than it should hold, or name one entry twice (so that readers
+// of it disagree about which one counts): refused before anything is written.
+TEST_F(ZipTest, OversizedOrRepeatedEntriesFailTheWholeExtractionBeforeAnythingIsWritten) {
+    const Zip::Limits limits{100, 150};
+    const std::string fits(100, 'a');
+    const struct {
+        const char* what;
+        ZipBuilder archive;
+        const char* refusedEntry;
+    } cases[] = {
+        {"an entry over its limit", ZipBuilder().File("a.txt", "x").File("big.bin", fits + "b"), "big.bin"},
+        {"entries over the total", ZipBuilder().File("a.bin", fits).File("b.bin", std::string(51, 'b')),
+         "b.bin"},
+        {"a name given twice", ZipBuilder().File("Images/p.png", "one").File("Images/p.png", "two"),
+         "Images/p.png"},
+        {"a file and a folder of one name", ZipBuilder().File("Audio", "x").File("Audio/", ""), "Audio/"},
+    };
+    for (const auto& c : cases) {
+        c.archive.WriteTo(base / "package.zip");
+        LogCapture log;
+        const auto result = Zip::ExtractAll(base / "package.zip", root / "target", limits);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_NE(result.error.find(std::string("\"") + c.refusedEntry + "\""), std::string::npos)
+            << c.what << ": " << result.error;
+        EXPECT_TRUE(Listing(root).empty()) << c.what;
+    }
+
+    // Exactly at the limits is allowed.
+    ZipBuilder().File("a.bin", fits).File("b.bin", std::string(50, 'b')).WriteTo(base / "package.zip");
+    const auto result = Zip::ExtractAll(base / "package.zip", root / "target", limits);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadText(root / "target" / "a.bin"), fits);
+}
+
 TEST_F(ZipTest, RefusesToWriteThroughALinkAlreadyInTheTarget) {
     fs::create_directories(base / "outside");
     fs::create_directories(root / "target");
