@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// The pictures known by name, so that scene data and code refer to a picture by its name.
+// The pictures known by name, so that scene data and code refer to a picture by its name. The PNG
+// files of the content folder's "sprites" folder are known by their file names without ".png".
 class SpriteRegistry {
 public:
     // A picture of the same name is replaced.
