@@ -248,8 +248,9 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioIsDownloadedOnceAndAgainWhenTheServi
 }
 
 // A package the service lists but the device must not unpack: an entry whose bytes do not match its
-// checksum, entries that climb out of the scenario folder, a small package that inflates far beyond
-// what a scenario holds, and one that names its scenario file twice. Nothing of it is left behind.
+// checksum, entries that climb out of the scenario folder, and a small package that inflates far
+// beyond what a scenario holds. Nothing of it is left behind. (A package naming an entry twice is
+// refused by the service's catalogue already; the device refuses it too, see the unpack tests.)
 TEST_F(ScenarioJourneyProgramTest, APackageThatCannotBeUnpackedSafelyShowsTheErrorBoxAndIsKept) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     const std::string xml = ReadText(Samples / Pharmacy / "scenario.xml");
@@ -267,7 +268,6 @@ TEST_F(ScenarioJourneyProgramTest, APackageThatCannotBeUnpackedSafelyShowsTheErr
         {"an entry climbing to the scenarios folder", folder + "../escape.txt", notes, false, false},
         {"an entry climbing out of the data folder", folder + "../../../escape.txt", notes, false, false},
         {"an entry inflating to 80 MB", folder + "Audio/escape.txt", huge, false, true},
-        {"the scenario file twice", folder + "scenario.xml", xml, false, false},
     };
     const fs::path package = catalogue / (std::string(Pharmacy) + ".zip");
     const fs::path scenarios = velmora.dataFolder / "Velmora" / "Scenarios";
