@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 
+#include "core/ImageEffectsManager.h"
+#include "core/SessionEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -44,6 +46,7 @@ Engine::StaticReset reset{[] {
     Globals::fader.Reset();
     Globals::audioSourceRoundRobin.Reset();
     Globals::scenarioManager.Reset();
+    Globals::imageEffectsManager.Reset();
     Globals::sceneManager.Reset();
 }};
 
@@ -105,6 +108,9 @@ void Globals::FindManagers() {
     scenarioManager = ComponentOf<ScenarioManager>(managersObject);
     ReportIfEmpty(static_cast<bool>(scenarioManager),
                   "Couldn't find a ScenarioManager component on the managers game object.");
+    imageEffectsManager = ComponentOf<ImageEffectsManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(imageEffectsManager),
+                  "Couldn't find an ImageEffectsManager component on the managers game object.");
 }
 
 void Globals::FindOverlays() {
@@ -129,6 +135,16 @@ void Globals::FindOverlays() {
         ReportIfEmpty(false, "Couldn't find ChatHUD object in the scene.", false);
     else
         ReportIfEmpty(static_cast<bool>(chat), "Couldn't find chat HUD.", false);
+}
+
+void Globals::OnEnable() {
+    SessionEvents::sessionStarted.Subscribe(*this, [] {
+        if (ScenarioManager* catalogue = scenarioManager.Get()) catalogue->GetManifest(false);
+    });
+    // Whatever was running would end later for nobody: its time limit, its score, its log.
+    SessionEvents::signedOut.Subscribe(*this, [] {
+        if (Scenario* running = scenario.Get()) running->UnloadScenario();
+    });
 }
 
 void Globals::Start() {

@@ -17,6 +17,7 @@ class AuthenticationInfo;
 class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
+class ImageEffectsManager;
 class PlayerManager;
 class RegionBasedCanvasMenu;
 class Scenario;
@@ -51,11 +52,14 @@ public:
     // The player's context menu object; may be set by hand in the scene.
     inline static Engine::Ref<Engine::GameObject> contextMenu;
     // Every region-based menu by its heading text, from its first frame on.
-    inline static std::map<std::string, Engine::Ref<RegionBasedCanvasMenu>, std::less<>> regionBasedCanvasMenus;
+    inline static std::map<std::string, Engine::Ref<RegionBasedCanvasMenu>, std::less<>>
+        regionBasedCanvasMenus;
     inline static Engine::Ref<Fader> fader;
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
     // The scenario catalogue.
     inline static Engine::Ref<ScenarioManager> scenarioManager;
+    // The screen effects; an edition's subclass where there is one.
+    inline static Engine::Ref<ImageEffectsManager> imageEffectsManager;
     // Loads the scenes scenarios play in.
     inline static Engine::Ref<SimSceneManager> sceneManager;
     // The scene's avatars and spawn points; the scene's spawn manager registers itself as it wakes.
@@ -64,6 +68,8 @@ public:
     inline static Engine::Ref<PlayerManager> playerManager;
 
     void Awake() override;
+    // Follows the session: a started run refreshes the catalogue, a sign-out unloads the scenario.
+    void OnEnable() override;
     void Start() override;
 
     // The first screen: the sign-in with the remembered token, else the login menu; the main menu

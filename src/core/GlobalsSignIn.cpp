@@ -1,7 +1,9 @@
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/KeyValueStore.h"
+#include "online/AuthenticateRequest.h"
 #include "online/AuthenticationInfo.h"
 #include "online/AuthenticationResponseDto.h"
 #include "online/SessionManager.h"
@@ -14,16 +16,20 @@
 namespace Velmora {
 
 void Globals::OnAuthenticate(const AuthenticationResponseDto& record) {
+    AuthenticateRequest::sessionStartTime = static_cast<float>(Engine::Time::time());
     authenticationInfo = std::make_shared<AuthenticationInfo>(
         record.username, record.email_address.value_or(""), record.session_id, record.confirmed_email);
-    if (WebserverManager* manager = webserverManager.Get())
+    if (WebserverManager* manager = webserverManager.Get()) {
         manager->playerID = record.player_id;
-    else
+        manager->offline = false;
+    } else {
         Engine::Log::Error("Error::AuthenticateRequest::HandleResponse::No Globals.webserverManager was "
                            "found! Could not save authenticated session data!");
-    if (SessionManager* session = sessionManager.Get()) {
+    }
+    // An empty list clears the preferences; no list at all leaves them as they are.
+    if (SessionManager* session = sessionManager.Get(); session && record.preferences) {
         session->playerPreferences.clear();
-        for (const Preference& preference : record.preferences) {
+        for (const Preference& preference : *record.preferences) {
             Engine::Log::Info("AuthenticateRequest::HandleResponse Setting preference " +
                               preference.simp_name + " to " + preference.plap_value);
             session->playerPreferences[preference.simp_name] = preference.plap_value;

@@ -31,12 +31,11 @@ std::string WholeSeconds(float seconds) {
 }
 } // namespace
 
+// Pointer movement alone does not count: a mouse nudged by accident must not keep a session open.
+// Typed text does, also when it arrives without a key held (an on-screen keyboard, a paste).
 bool ActivityDetector::InputThisFrame() {
-    // Pointer movement counts too: looking around with the mouse is using the program.
-    const Engine::Vector3 pointer = Engine::Input::mousePosition();
-    const bool moved = lastPointer && *lastPointer != pointer;
-    lastPointer = pointer;
-    return moved || Engine::Input::touchCount() > 0 || Engine::Input::anyKey();
+    return Engine::Input::touchCount() > 0 || Engine::Input::anyKey() ||
+           !Engine::Input::inputString().empty();
 }
 
 void ActivityDetector::Update() {

@@ -3,11 +3,16 @@
 #include "core/BuildInfo.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/net/WebRequest.h"
 #include "online/WebserverManager.h"
 #include "ui/SafeLocalize.h"
 
 namespace Velmora {
+
+namespace {
+Engine::StaticReset reset{[] { AuthenticateRequest::sessionStartTime = 0; }};
+} // namespace
 
 std::shared_ptr<AuthenticateRequest> AuthenticateRequest::Create(std::string url, const std::string& username,
                                                                  const std::string& password, bool persistent,
@@ -38,7 +43,6 @@ void AuthenticateRequest::Refuse(const std::string& logLine, std::string_view te
 
 void AuthenticateRequest::HandleResponse(const Engine::WebRequest& reply) {
     CompleteRequest(reply);
-    std::optional<AuthenticationResponseDto> record;
     switch (status) {
     case 200:
         record = AuthenticationResponseDto::FromJson(reply.body());
@@ -64,6 +68,10 @@ void AuthenticateRequest::HandleResponse(const Engine::WebRequest& reply) {
         DefaultHandler(reply);
         break;
     }
+}
+
+// Here rather than in the handler, which a 404 skips: the login menu must always hear back.
+void AuthenticateRequest::OnFinished() {
     if (onComplete) onComplete(*this, record);
 }
 

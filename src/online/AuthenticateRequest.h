@@ -13,6 +13,7 @@ namespace Velmora {
 // Signs in with a user name and password.
 class AuthenticateRequest : public SimWebRequest {
 public:
+    // Runs once per request, whatever the outcome; the record only for a readable 200 reply.
     using Callback =
         std::function<void(AuthenticateRequest&, const std::optional<AuthenticationResponseDto>&)>;
 
@@ -22,6 +23,9 @@ public:
     static constexpr std::string_view FormFiledPassword = "password";
     static constexpr std::string_view FormFieldPlatform = "platform";
     static constexpr std::string_view FormFieldPersistent = "persistent";
+
+    // Game time at which the current user signed in.
+    inline static float sessionStartTime = 0;
 
     // Kept for the session actions of a refused sign-in.
     const std::string username;
@@ -34,8 +38,11 @@ public:
     void HandleResponse(const Engine::WebRequest& reply) override;
 
 private:
+    void OnFinished() override;
     void Refuse(const std::string& logLine, std::string_view term, const std::string& action,
                 const std::string& value);
+
+    std::optional<AuthenticationResponseDto> record;
 };
 
 } // namespace Velmora

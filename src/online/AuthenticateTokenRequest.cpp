@@ -22,11 +22,14 @@ AuthenticateTokenRequest::AuthenticateTokenRequest(std::string url, Engine::WebF
 
 void AuthenticateTokenRequest::HandleResponse(const Engine::WebRequest& reply) {
     CompleteRequest(reply);
-    std::optional<AuthenticationResponseDto> record;
     if (status == 200)
         record = AuthenticationResponseDto::FromJson(reply.body());
     else
         DefaultHandler(reply);
+}
+
+// Here rather than in the handler, which a 404 skips: start-up must always go on to a menu.
+void AuthenticateTokenRequest::OnFinished() {
     if (onComplete) onComplete(*this, record);
 }
 

@@ -13,6 +13,7 @@ namespace Velmora {
 // Signs in with the token remembered on the device.
 class AuthenticateTokenRequest : public SimWebRequest {
 public:
+    // Runs once per request, whatever the outcome; the record only for a readable 200 reply.
     using Callback =
         std::function<void(AuthenticateTokenRequest&, const std::optional<AuthenticationResponseDto>&)>;
 
@@ -28,6 +29,11 @@ public:
                                                             Callback onComplete);
     AuthenticateTokenRequest(std::string url, Engine::WebForm form, Callback onComplete);
     void HandleResponse(const Engine::WebRequest& reply) override;
+
+private:
+    void OnFinished() override;
+
+    std::optional<AuthenticationResponseDto> record;
 };
 
 } // namespace Velmora

@@ -29,10 +29,12 @@ std::optional<AuthenticationResponseDto> AuthenticationResponseDto::FromJson(std
     const auto confirmed = object.find("confirmed_email");
     dto.confirmed_email = confirmed != object.end() && confirmed->is_boolean() && confirmed->get<bool>();
     if (const auto preferences = object.find("preferences");
-        preferences != object.end() && preferences->is_array())
+        preferences != object.end() && preferences->is_array()) {
+        dto.preferences.emplace();
         for (const auto& entry : *preferences)
             if (entry.is_object())
-                dto.preferences.emplace_back(TextOf(entry, "simp_name"), TextOf(entry, "plap_value"));
+                dto.preferences->emplace_back(TextOf(entry, "simp_name"), TextOf(entry, "plap_value"));
+    }
     return dto;
 }
 

@@ -14,7 +14,8 @@ class AuthenticationResponseDto {
 public:
     std::string session_id;
     std::string player_id;
-    std::vector<Preference> preferences;
+    // Absent when the reply carries no list: the stored preferences then stay as they are.
+    std::optional<std::vector<Preference>> preferences;
     std::string username;
     // Absent when the service sent an empty address.
     std::optional<std::string> email_address;

@@ -30,9 +30,8 @@ EulaCheckRequest::EulaCheckRequest(std::string url, Engine::WebForm form, Callba
     : SimWebRequest(std::move(url), std::string(ApiMethod), false, std::move(form)),
       onSuccess(std::move(onSuccess)) {}
 
-// A 404 or a lost connection never reaches HandleResponse, so the outcome is judged here.
-Engine::Routine EulaCheckRequest::QueryServer() {
-    co_await SimWebRequest::QueryServer();
+// A 404 never reaches HandleResponse, so the outcome is judged here.
+void EulaCheckRequest::OnFinished() {
     if (!succeeded && onFailure) onFailure();
 }
 

@@ -32,10 +32,11 @@ public:
     static std::shared_ptr<EulaCheckRequest> Create(std::string url, const std::string& currentEulaVersion,
                                                     Callback onSuccess);
     EulaCheckRequest(std::string url, Engine::WebForm form, Callback onSuccess);
-    Engine::Routine QueryServer() override;
     void HandleResponse(const Engine::WebRequest& reply) override;
 
 private:
+    void OnFinished() override;
+
     bool succeeded = false;
 };
 

@@ -11,9 +11,8 @@ namespace Velmora {
 KeepAliveRequest::KeepAliveRequest(std::string url, Completion onComplete)
     : SimWebRequest(std::move(url), std::string(ApiMethod), false), onComplete(std::move(onComplete)) {}
 
-Engine::Routine KeepAliveRequest::QueryServer() {
-    co_await SimWebRequest::QueryServer();
-    // Here rather than in the handler, which a 404 skips: the caller must always hear back.
+// Here rather than in the handler, which a 404 skips: the caller must always hear back.
+void KeepAliveRequest::OnFinished() {
     if (onComplete) onComplete(*this, reply);
 }
 

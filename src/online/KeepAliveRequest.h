@@ -23,10 +23,11 @@ public:
 
     KeepAliveRequest(std::string url, Completion onComplete);
 
-    Engine::Routine QueryServer() override;
     void HandleResponse(const Engine::WebRequest& reply) override;
 
 private:
+    void OnFinished() override;
+
     Completion onComplete;
     std::optional<SuccessfulResponse> reply;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "online/RegisteredUser.h"
 #include "online/RegistrationReply.h"
+#include "online/SignInChain.h"
 
 namespace Velmora {
 
@@ -24,8 +25,9 @@ void RegisterGuestRequest::HandleResponse(const Engine::WebRequest& reply) {
     switch (status) {
     case 201:
         if (const auto user = RegistrationReply::ReadRecord(reply)) {
-            // The login menu closes here once it exists.
             responseMessage = RegistrationReply::AccountCreatedMessage(user->username);
+            // Before the sign-in chain opens its menus, so the first-time setup is not shown over it.
+            SignInChain::CloseLoginMenu();
             user->SignIn();
             SessionActions::Log("registered new guest", user->username);
             Engine::Log::Info("User " + user->username + " registered!");

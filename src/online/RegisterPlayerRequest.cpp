@@ -4,6 +4,7 @@
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "online/RegistrationReply.h"
+#include "online/SignInChain.h"
 
 namespace Velmora {
 
@@ -31,16 +32,14 @@ RegisterPlayerRequest::RegisterPlayerRequest(std::string url, std::string userna
 
 void RegisterPlayerRequest::HandleResponse(const Engine::WebRequest& reply) {
     CompleteRequest(reply);
-    std::int64_t outcome = status;
     switch (status) {
     case 201:
         registeredUser = RegistrationReply::ReadRecord(reply);
         if (!registeredUser) {
             responseMessage = RegistrationReply::UnreadableReplyMessage;
-            outcome = 0;
             break;
         }
-        // The login menu closes here once it exists; the registration menu closes on the callback.
+        SignInChain::CloseLoginMenu();
         responseMessage = RegistrationReply::AccountCreatedMessage(username);
         registeredUser->SignIn();
         SessionActions::Log("registered new player", username);
@@ -53,6 +52,14 @@ void RegisterPlayerRequest::HandleResponse(const Engine::WebRequest& reply) {
         DefaultHandler(reply);
         break;
     }
+}
+
+// Here rather than in the handler, which a 404 skips: the registration menu must always hear back.
+void RegisterPlayerRequest::OnFinished() {
+    // A 201 whose record could not be read signed nobody in.
+    const std::int64_t outcome = registeredUser ? 201 : status == 201 ? 0 : status;
+    if (outcome != 201 && responseMessage.empty())
+        responseMessage = RegistrationReply::FailureMessage(status);
     if (callback) callback(outcome, responseMessage);
     Engine::Log::Info("RegisterPlayerRequest::HandleResponse Account registration attempt complete: " +
                       responseMessage);

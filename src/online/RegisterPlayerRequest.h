@@ -15,8 +15,9 @@ namespace Velmora {
 class RegisterPlayerRequest : public SimWebRequest {
 public:
     static constexpr std::string_view ApiMethod = "register_player";
-    // Receives the outcome status and `responseMessage`: the reply's status, or 0 when a 201 reply
-    // could not be read, since then nobody was signed in.
+    // Receives the outcome status and `responseMessage` once per request, whatever happened: the
+    // reply's status (-1 for 404), or 0 when a 201 reply could not be read, since then nobody was
+    // signed in. Only 201 is a registration; every other outcome comes with a message.
     using Callback = std::function<void(std::int64_t status, const std::string& responseMessage)>;
 
     const std::string username;
@@ -31,6 +32,8 @@ public:
     void HandleResponse(const Engine::WebRequest& reply) override;
 
 private:
+    void OnFinished() override;
+
     const std::string password;
     Callback callback;
 };

@@ -38,6 +38,8 @@ void RegisteredUser::SignIn() const {
     record.username = username;
     if (!email_address.empty()) record.email_address = email_address;
     record.confirmed_email = confirmed_email;
+    // A new account has no preferences yet: the settings start from their defaults.
+    record.preferences.emplace();
     Globals::SignedIn(record);
 }
 

@@ -13,6 +13,10 @@ std::string RegistrationReply::AccountCreatedMessage(const std::string& username
            SafeLocalize::Localize("Menus/Register/created") + "!";
 }
 
+std::string RegistrationReply::FailureMessage(std::int64_t status) {
+    return "The account could not be registered [" + std::to_string(status) + "]";
+}
+
 std::optional<RegisteredUser> RegistrationReply::ReadRecord(const Engine::WebRequest& reply) {
     auto user = RegisteredUser::FromJson(reply.body());
     if (!user) Engine::Log::Error(std::string("User registration failed: ") + UnreadableReplyMessage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     // The service's reason for a 412, logged.
     static std::string Refusal(const Engine::WebRequest& reply);
     static constexpr const char* UnreadableReplyMessage = "The service's reply could not be read.";
+    // What the user sees when a registration failed without a message from the service.
+    static std::string FailureMessage(std::int64_t status);
 };
 
 } // namespace Velmora

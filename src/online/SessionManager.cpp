@@ -3,6 +3,7 @@
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
 #include "core/SessionActions.h"
+#include "core/SessionEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "online/LogoutRequest.h"
 #include "online/RecordSessionRequest.h"
 #include "online/SavePreferenceRequest.h"
+#include "online/SignInChain.h"
 #include "online/WebserverManager.h"
 #include "ui/Menu.h"
 
@@ -119,12 +121,14 @@ void SessionManager::FinaliseOpenLog() {
 
 void SessionManager::StartSession(const std::string& newUsername) {
     username = newUsername;
+    scenarioScores.clear();
     logStore.LoadSessionLogs();
     FinaliseOpenLog();
     sessionLog = std::make_shared<SessionLog>();
     const WebserverManager* manager = Globals::webserverManager.Get();
     sessionLog->BeginSession(manager ? manager->playerID : std::string());
     if (!username.empty()) StartCoroutine(SubmitOutstandingLogs());
+    SessionEvents::sessionStarted.Invoke();
 }
 
 void SessionManager::EndSession() {
@@ -185,14 +189,20 @@ Engine::Routine SessionManager::SignOut(bool clearStoredCredentials) {
     if (clearStoredCredentials) {
         KeyValueStore::DeleteKey(DevicePrefsHelper::PrefUsername);
         KeyValueStore::DeleteKey(DevicePrefsHelper::PrefPersistentLoginToken);
+        SessionEvents::storedCredentialsCleared.Invoke();
     }
+    SessionEvents::signedOut.Invoke();
     if (!Engine::SceneManager::LoadScene(firstScene))
         Log::Error("SessionManager::Logout::Could not load the first scene " + firstScene + ".");
     logoutActive = false;
 
+    // The learner reads the box that explains the sign-out before the login menu replaces it.
+    while (SignInChain::ErrorBoxOrMenuChangePending())
+        co_await Engine::NextFrame();
     Menu::closeAllMenus();
     Menu::EnableTopBanner(false);
     Menu::EnableSimpleModeButtons(false);
+    SignInChain::OpenLoginMenu();
 }
 
 } // namespace Velmora

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora {
 
 class SavePreferenceRequest;
+class ScenarioScore;
 class SimWebRequest;
 
 // Who is signed in, their preferences (kept on the service and mirrored on the device) and sign-out.
@@ -36,6 +38,8 @@ public:
     // The signed-in user's preferences as the service sent them, plus any saved since.
     std::map<std::string, std::string, std::less<>> playerPreferences;
     bool logoutActive = false;
+    // The scores of the session's runs; empty at start and emptied when a session starts.
+    std::vector<std::shared_ptr<ScenarioScore>> scenarioScores;
     // The scene a sign-out returns to.
     std::string firstScene = "Start";
 

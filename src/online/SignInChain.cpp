@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/core/Routine.h"
 #include "engine/core/StaticResets.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,12 @@ using Engine::Log;
 
 Engine::StaticReset reset{[] { SignInChain::firstTimeSetup = nullptr; }};
 
+Engine::Routine OpenOnceErrorBoxDismissed(Engine::Ref<Menu> login) {
+    while (SignInChain::ErrorBoxOrMenuChangePending())
+        co_await Engine::NextFrame();
+    if (Menu* menu = login.Get()) menu->open(true);
+}
+
 } // namespace
 
 Menu* SignInChain::FindMenu(std::string_view type) {
@@ -32,11 +39,27 @@ Menu* SignInChain::FindMenu(std::string_view type) {
     return nullptr;
 }
 
+bool SignInChain::ErrorBoxOrMenuChangePending() {
+    if (const Menu* box = FindMenu(ErrorMenuType); box && box->isOpen) return true;
+    const Menu* current = Menu::currentlyOpen.Get();
+    return current && current->hasPendingMenu();
+}
+
 void SignInChain::OpenLoginMenu() {
-    if (Menu* login = FindMenu(LoginMenuType))
-        login->open(true);
-    else
+    Menu* login = FindMenu(LoginMenuType);
+    if (!login) {
         Log::Error("SignInChain::OpenLoginMenu::No login menu in the scene.");
+        return;
+    }
+    // Opened at once, the login menu would hide the reason the learner ended up there.
+    if (ErrorBoxOrMenuChangePending() && login->gameObject().activeInHierarchy())
+        login->StartCoroutine(OpenOnceErrorBoxDismissed(login));
+    else
+        login->open(true);
+}
+
+void SignInChain::CloseLoginMenu() {
+    if (Menu* login = FindMenu(LoginMenuType)) login->close(true);
 }
 
 void SignInChain::SignInWithStoredToken() {

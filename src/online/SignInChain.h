@@ -15,6 +15,7 @@ class SignInChain {
 public:
     static constexpr std::string_view LoginMenuType = "Velmora.WebLoginMenu";
     static constexpr std::string_view EmailConfirmationMenuType = "Velmora.EmailConfirmationMenu";
+    static constexpr std::string_view ErrorMenuType = "Velmora.ErrorMenu";
 
     // The last step, set by the registry: the first-time setup or the main menu.
     inline static std::function<void()> firstTimeSetup;
@@ -26,7 +27,12 @@ public:
     static void CheckEula();
     // The step after the agreement: the e-mail confirmation, else the first-time setup.
     static void ContinueAfterEula();
+    // Opens the login menu; while an error box is up, once the learner has dismissed it.
     static void OpenLoginMenu();
+    // A new account is signed in: the login menu behind the registration closes.
+    static void CloseLoginMenu();
+    // An error box is open, or a menu is closing to open the next one (which may be the box).
+    static bool ErrorBoxOrMenuChangePending();
 
 private:
     static void ShowEula(const std::string& latest, const std::string& content);

@@ -102,6 +102,7 @@ Engine::Routine SimWebRequest::Exchange(std::shared_ptr<Engine::WebRequest> web)
         }
     }
     finished = true;
+    OnFinished();
 }
 
 void SimWebRequest::HandleResponse(const Engine::WebRequest& reply) {

@@ -76,6 +76,9 @@ public:
 protected:
     // The sign-out request answers false: a rejected sign-out must not start another sign-out.
     virtual bool SignsOutWhenRejected() const { return true; }
+    // Runs once `finished` is set, whatever the outcome: also after a 404, which skips HandleResponse,
+    // and after a handler that failed. A type whose caller must always hear back reports here.
+    virtual void OnFinished() {}
     // Steps 3 on of sending: progress, the 404 rule, status, handler and `finished`. A send routine
     // that builds its own transfer (a file upload) awaits this with it.
     Engine::Routine Exchange(std::shared_ptr<Engine::WebRequest> web);

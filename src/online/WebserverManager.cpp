@@ -17,6 +17,7 @@ namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::WebserverManager, Engine::Behaviour, "Velmora.WebserverManager") {
     type.Field("playerID", &WebserverManager::playerID)
+        .Field("offline", &WebserverManager::offline)
         .Field("simulationID", &WebserverManager::simulationID)
         .Field("supportAddress", &WebserverManager::supportAddress);
 }

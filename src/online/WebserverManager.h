@@ -23,6 +23,8 @@ public:
 
     // Taken from each sign-in reply; kept after sign-out.
     std::string playerID;
+    // Cleared by every sign-in, which reached the service.
+    bool offline = false;
     // The edition's id on the service; set in the edition's scene data.
     std::int32_t simulationID = 0;
     // Where users report server errors; a setting of the edition's scene data.

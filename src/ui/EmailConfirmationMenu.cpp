@@ -58,14 +58,19 @@ void EmailConfirmationMenu::Awake() {
 
 void EmailConfirmationMenu::OnEnable() {
     Menu::OnEnable();
-    if (!SignedIn()) return;
-    SetModeStandard(Globals::authenticationInfo->email);
-    StartCoroutine(PollConfirmation());
+    WaitForConfirmation();
 }
 
 void EmailConfirmationMenu::open(bool playSound) {
     Menu::open(playSound);
-    if (SignedIn()) SetModeStandard(Globals::authenticationInfo->email);
+    if (isOpen) WaitForConfirmation();
+}
+
+void EmailConfirmationMenu::WaitForConfirmation() {
+    if (!SignedIn()) return;
+    SetModeStandard(Globals::authenticationInfo->email);
+    // One routine at a time: it keeps going until the menu closes.
+    if (!polling.IsRunning()) polling = StartCoroutine(PollConfirmation());
 }
 
 void EmailConfirmationMenu::SetMode(Mode newMode, std::string_view variant, const std::string& email) {
@@ -88,13 +93,13 @@ void EmailConfirmationMenu::SetModeBouncyEmail(const std::string& email) {
     SetMode(Mode::BouncyEmail, "Bounced", email);
 }
 
+// Ends once the menu has closed (its object stays active) or its object is deactivated.
 Engine::Routine EmailConfirmationMenu::PollConfirmation() {
-    while (gameObject().activeInHierarchy()) {
+    while (isOpen && gameObject().activeInHierarchy()) {
         co_await Engine::WaitForSeconds(PollSeconds);
-        if (!gameObject().activeInHierarchy()) break;
-        // Closed, the menu waits on its active object without asking the service.
+        if (!isOpen || !gameObject().activeInHierarchy()) break;
         const WebserverManager* manager = Globals::webserverManager.Get();
-        if (!manager || !isOpen) continue;
+        if (!manager) continue;
         Engine::Ref<EmailConfirmationMenu> self = this;
         WebserverManager::RunWebRequest(std::make_shared<CheckEmailConfirmationRequest>(
             manager->ApiCallBaseUrl(), [self](bool confirmed, bool bouncy) {

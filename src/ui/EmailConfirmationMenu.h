@@ -38,7 +38,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    // The menu object stays active while the menu is closed, so opening shows the address too.
+    // The menu object stays active while the menu is closed, so opening shows the address and
+    // starts the polling too.
     void open(bool playSound) override;
 
     void SetModeStandard(const std::string& email);
@@ -48,10 +49,14 @@ public:
     void OnConfirmationChecked(bool emailConfirmed, bool emailBouncy);
 
 private:
+    // Shows the signed-in address and polls while the menu is open; nothing while nobody is signed in.
+    void WaitForConfirmation();
     Engine::Routine PollConfirmation();
     void OnEmailUpdated(const std::string& newEmail, bool successful, bool emailChanged,
                         const std::string& message);
     void SetMode(Mode newMode, std::string_view variant, const std::string& email);
+
+    Engine::Coroutine polling;
 };
 
 } // namespace Velmora

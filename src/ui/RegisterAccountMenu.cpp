@@ -1,8 +1,10 @@
 #include "ui/RegisterAccountMenu.h"
 
 #include "core/Globals.h"
+#include "core/SessionEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "online/RegisterPlayerRequest.h"
 #include "online/WebserverManager.h"
@@ -14,6 +16,10 @@ namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::RegisterAccountMenu, Velmora::Menu, "Velmora.RegisterAccountMenu") {
     type.Field("feedbackText", &RegisterAccountMenu::feedbackText)
+        .Field("usernameInput", &RegisterAccountMenu::usernameInput)
+        .Field("emailInput", &RegisterAccountMenu::emailInput)
+        .Field("passwordInput", &RegisterAccountMenu::passwordInput)
+        .Field("repasswordInput", &RegisterAccountMenu::repasswordInput)
         .Method("SetUsername", &RegisterAccountMenu::SetUsername)
         .Method("SetPassword", &RegisterAccountMenu::SetPassword)
         .Method("SetRepassword", &RegisterAccountMenu::SetRepassword)
@@ -44,6 +50,11 @@ std::size_t CharacterCount(const std::string& text) {
 }
 
 } // namespace
+
+void RegisterAccountMenu::OnEnable() {
+    Menu::OnEnable();
+    SessionEvents::storedCredentialsCleared.Subscribe(*this, [this] { ClearUserDetails(); });
+}
 
 void RegisterAccountMenu::RegisterAccount(OnRegister callback) {
     registerPlayerRequest.reset();
@@ -107,13 +118,16 @@ void RegisterAccountMenu::ClearUserDetails() {
     email.clear();
     password.clear();
     repassword.clear();
+    for (const auto* field : {&usernameInput, &emailInput, &passwordInput, &repasswordInput})
+        if (Engine::InputField* input = field->Get()) input->SetTextWithoutNotify("");
     SetFeedback("");
     registerPlayerRequest.reset();
 }
 
 void RegisterAccountMenu::OnRegistrationResponse(std::int64_t status, const std::string& responseMessage) {
     Engine::Log::Info("Register request returned with " + std::to_string(status));
-    if (status >= 200 && status <= 300) {
+    // Only a created account signs anyone in; any other status, a 2xx too, is a failure.
+    if (status == 201) {
         if (onRegisterCallback) onRegisterCallback();
         close(true);
     } else {

@@ -9,8 +9,9 @@
 #include <string>
 
 namespace Engine {
+class InputField;
 class Text;
-}
+} // namespace Engine
 
 namespace Velmora {
 
@@ -23,6 +24,14 @@ public:
     using OnRegister = std::function<void()>;
 
     Engine::Ref<Engine::Text> feedbackText;
+    // Optional; the fields of the details that ClearUserDetails forgets, emptied on screen too.
+    Engine::Ref<Engine::InputField> usernameInput;
+    Engine::Ref<Engine::InputField> emailInput;
+    Engine::Ref<Engine::InputField> passwordInput;
+    Engine::Ref<Engine::InputField> repasswordInput;
+
+    // A sign-out that forgets the remembered sign-in forgets the details typed here too.
+    void OnEnable() override;
 
     void SetUsername(std::string u) { username = std::move(u); }
     void SetPassword(std::string p) { password = std::move(p); }
@@ -38,7 +47,7 @@ public:
     bool ValidateUser(const std::string& uName, const std::string& fName, const std::string& lName,
                       const std::string& e, const std::string& pass1, const std::string& pass2);
     void SetFeedback(std::string f);
-    // Forgets the account details and the request; the first and last names stay.
+    // Forgets the account details and the request, on screen too; the first and last names stay.
     void ClearUserDetails();
     void OnRegistrationResponse(std::int64_t status, const std::string& responseMessage);
 

@@ -17,6 +17,7 @@
 #include "online/SignInChain.h"
 #include "online/WebserverManager.h"
 #include "ui/SafeLocalize.h"
+#include "ui/SignedIn.h"
 
 namespace Velmora {
 
@@ -61,6 +62,16 @@ void WebLoginMenu::OnEnable() {
     Menu::OnEnable();
     if (Engine::InputField* field = usernameInput.Get())
         field->SetText(Engine::KeyValueStore::GetString(DevicePrefsHelper::PrefUsername));
+}
+
+void WebLoginMenu::open(bool playSound) {
+    // A return to this menu queued before the sign-in finished (a closing confirmation box going
+    // back) must not cover the menus the sign-in opens.
+    if (SignedIn()) {
+        Engine::Log::Info("WebLoginMenu::open::A user is signed in; the login menu stays closed.");
+        return;
+    }
+    Menu::open(playSound);
 }
 
 void WebLoginMenu::Update() {

@@ -37,6 +37,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // Does nothing while a user is signed in.
+    void open(bool playSound) override;
 
     void Login();
     void RegisterGuest();

@@ -1,10 +1,8 @@
-#include "local-service/LocalServiceTest.h"
+#include "apps/JourneyProgramTest.h"
 #include "support/VelmoraProgram.h"
 
 #include "engine/io/Zip.h"
 #include "engine/io/ZipBuilder.h"
-#include "localservice/Database.h"
-#include "localservice/Statement.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -112,33 +110,14 @@ std::vector<fs::path> FilesNamed(const fs::path& folder, const std::string& name
 
 // The real program against the local service with a catalogue of scenario packages, started each run
 // by a scenario link as a signed-in learner who has finished the first-time setup.
-class ScenarioJourneyProgramTest : public LocalServiceTest {
+class ScenarioJourneyProgramTest : public JourneyProgramTest {
 protected:
     ScenarioJourneyProgramTest() {
         fs::create_directories(catalogue);
         auto settings = DefaultSettings();
         settings.catalogueFolder = catalogue.string();
         Start(std::move(settings));
-        RememberGuest();
-    }
-
-    // A guest needs no password, so no slow hashing; its token is what a remembered sign-in stores.
-    void RememberGuest() {
-        const auto guest = Api("register_guest", {{"simulationID", std::to_string(SimulationId)}});
-        ASSERT_TRUE(guest);
-        ASSERT_EQ(guest->status, 201) << guest->body;
-        const auto session = SetCookie(guest, "ci_session_sg");
-        const auto token = SetCookie(guest, "sg_persistent_login");
-        ASSERT_TRUE(session && token);
-        const auto saved =
-            Api("save_preference", {{"name", "FirstTimeSetupCompleted"}, {"value", "1"}}, session);
-        ASSERT_TRUE(saved);
-        ASSERT_EQ(saved->status, 200) << saved->body;
-        nlohmann::json store;
-        store["user"] = {{"type", "string"}, {"value", Json(guest).value("username", "")}};
-        store["persistent_login_token"] = {{"type", "string"}, {"value", *token}};
-        fs::create_directories(velmora.dataFolder);
-        std::ofstream(velmora.dataFolder / "device_prefs.json") << store.dump();
+        RememberGuest(velmora.dataFolder);
     }
 
     // Packs a scenario folder into the catalogue, with the meta values given replaced.
@@ -165,17 +144,6 @@ protected:
         service->Inspect(
             [&](Velmora::LocalService::ServiceContext& context) { scores = context.scores.All(); });
         return scores;
-    }
-
-    // The session logs the service has received.
-    std::vector<std::string> StoredSessionLogs() {
-        std::vector<std::string> payloads;
-        service->Inspect([&](Velmora::LocalService::ServiceContext& context) {
-            auto select = context.database.Prepare("SELECT payload FROM session_logs");
-            while (select.Step())
-                payloads.push_back(select.Text(0));
-        });
-        return payloads;
     }
 
     struct Listing {

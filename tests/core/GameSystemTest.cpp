@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/ImageEffectsManager.h"
 #include "core/LoadGameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
@@ -56,6 +57,9 @@ TEST_F(GameSystemTest, TheRegistryFillsFromTheTemplateAndLogsWhatItLacks) {
     EXPECT_TRUE(Globals::contextMenu);
     EXPECT_TRUE(Globals::chat);
     EXPECT_TRUE(Globals::audioSourceRoundRobin);
+    ASSERT_TRUE(Globals::imageEffectsManager);
+    EXPECT_FALSE(Globals::imageEffectsManager->blurJitter) << "the platform animates no effect";
+    EXPECT_FALSE(Globals::imageEffectsManager->fisheyeStrength);
     EXPECT_FALSE(logs.Contains("Globals::Awake::Couldn't find the context menu.", Engine::LogLevel::Error));
     EXPECT_FALSE(
         logs.Contains("Globals::Awake::Couldn't find Main Menu game object. Is it called 'Main Menu'?"));
@@ -74,6 +78,9 @@ TEST_F(GameSystemTest, ObjectsSetByHandAreKeptAndEachMissingOneIsReportedOnce) {
         CountLogged("Globals::Awake::Couldn't find a SessionManager component on the managers game object."),
         1);
     EXPECT_FALSE(Globals::sessionManager);
+    EXPECT_EQ(CountLogged("Globals::Awake::Couldn't find an ImageEffectsManager component on the managers "
+                          "game object."),
+              1);
 }
 
 TEST_F(GameSystemTest, TheGameSystemIsMadeOncePerProcessAndAnnouncedOnce) {

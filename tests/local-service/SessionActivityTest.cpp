@@ -39,6 +39,22 @@ TEST_F(LocalServiceSessionActivityTest, UploadedLogIsStoredAndAcknowledgedByItsU
     EXPECT_EQ(Api("record_session", {{"uid", uid}, {"payload", LogPayload(uid)}}, session)->status, 200);
 }
 
+// A form far beyond the HTTP library's default 8 KB: a long run's log is a form too.
+TEST_F(LocalServiceSessionActivityTest, ALongRunsLogIsStored) {
+    const std::string uid = "1_device_20261229040506";
+    nlohmann::json log = {
+        {"uid", uid}, {"serverReceived", false}, {"loggedActions", nlohmann::json::array()}};
+    for (int i = 0; i < 5000; ++i)
+        log["loggedActions"].push_back({{"action", "opened menu"},
+                                        {"value", "Velmora.MainMenu & \"friends\" #" + std::to_string(i)},
+                                        {"timeLogged", "2026-12-29 04:05:06 AM UTC"}});
+    const std::string payload = log.dump();
+    const auto result = Api("record_session", {{"uid", uid}, {"payload", payload}}, session);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+    EXPECT_TRUE(StoredLog(uid) == payload) << "the log is stored as it was sent";
+}
+
 TEST_F(LocalServiceSessionActivityTest, LogsThatAreNotTheClientsFormatAreRefused) {
     const std::string uid = "1_device_20261229040506";
     const std::pair<const char*, std::string> cases[] = {

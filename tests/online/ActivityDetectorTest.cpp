@@ -132,4 +132,21 @@ TEST_F(ActivityDetectorTest, AMissingZeroOrNegativeLimitOrAFailedKeepAliveKeepsT
     EXPECT_EQ(sent(), before + 1);
 }
 
+TEST_F(ActivityDetectorTest, TypedTextKeepsAUserSignedInAndPointerMovementAloneDoesNot) {
+    UseService("http://127.0.0.1:1/"); // keep-alives fail and leave the limit alone
+    SignedIn();
+    detector->maxInactivitySeconds = 60;
+    detector->lastActive = static_cast<float>(Engine::Time::realtimeSinceStartup());
+    for (int second = 0; second < 90; ++second) {
+        Engine::InputInjector::TypeText("a");
+        Step(1, 1.f);
+    }
+    EXPECT_FALSE(SignedOutForInactivity());
+    for (int second = 0; second < 90 && !SignedOutForInactivity(); ++second) {
+        Engine::InputInjector::MovePointerBy({5.f, 0.f});
+        Step(1, 1.f);
+    }
+    EXPECT_TRUE(Logged("Logging out due to inactivity period of 61 seconds"));
+}
+
 } // namespace

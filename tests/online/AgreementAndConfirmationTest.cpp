@@ -36,7 +36,8 @@ protected:
         AuthenticationResponseDto record;
         record.username = session->username;
         record.session_id = Globals::authenticationInfo->sessionId;
-        record.preferences.emplace_back(std::string(Preference::PrefLatestAcceptedEula), acceptedEula);
+        record.preferences =
+            std::vector<Preference>{{std::string(Preference::PrefLatestAcceptedEula), acceptedEula}};
         Globals::SignedIn(record);
         RunUntil(done);
     }

@@ -1,5 +1,6 @@
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/SessionEvents.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/io/KeyValueStore.h"
@@ -15,6 +16,7 @@
 #include "online/RegisterPlayerRequest.h"
 #include "ui/ForgotPasswordMenu.h"
 #include "ui/RegisterAccountMenu.h"
+#include "ui/WebLoginMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,65 @@ TEST_F(RegistrationTest, AnUnreadableCreatedReplyIsAFailureAndSignsNobodyIn) {
         EXPECT_FALSE(Logged("User ada registered!"));
         EXPECT_TRUE(Logged("User registration failed: The service's reply could not be read."));
     }
+}
+
+// Only a 201 that signed the learner in is a registration: other successes, redirects and a missing
+// page leave the menu open with a message.
+TEST_F(RegistrationTest, AnyAnswerButCreatedIsAFailureWithAMessage) {
+    for (const int answer : {200, 202, 300, 404}) {
+        SCOPED_TRACE(answer);
+        LoopbackServer service([&](const ReceivedRequest&) {
+            return ServerReply(answer, {}, R"({"username":"ada","session_id":"s","player_id":"1"})");
+        });
+        auto* menu = OpenRegistration("ada");
+        ASSERT_NE(menu, nullptr);
+        auto player =
+            RegisterPlayerRequest::Create(service.Url("/api/"), "ada", "A", "L", "ada@b.cd", Password, 7,
+                                          [&](std::int64_t status, const std::string& message) {
+                                              menu->OnRegistrationResponse(status, message);
+                                          });
+        WebserverManager::RunWebRequest(player);
+        RunUntilFinished(*player);
+        Step(3);
+        EXPECT_TRUE(menu->isOpen);
+        EXPECT_FALSE(Feedback(*menu).empty());
+        EXPECT_TRUE(session->username.empty());
+        EXPECT_EQ(Globals::authenticationInfo, nullptr);
+        menu->close(false, true);
+    }
+}
+
+// A sign-out that forgets the remembered sign-in forgets the account details typed here, on screen as
+// well; the names stay.
+TEST_F(RegistrationTest, ForgettingTheStoredSignInForgetsTheTypedAccountDetails) {
+    auto* menu = OpenRegistration("ada");
+    ASSERT_NE(menu, nullptr);
+    SessionEvents::storedCredentialsCleared.Invoke();
+    for (const char* field : {"Username", "Email", "Password", "Repeat Password"}) {
+        auto* object = Control(*menu, field);
+        ASSERT_NE(object, nullptr) << field;
+        EXPECT_EQ(object->gameObject().GetComponent<Engine::InputField>()->text(), "") << field;
+    }
+    EXPECT_EQ(Control(*menu, "First Name")->gameObject().GetComponent<Engine::InputField>()->text(), "Ada");
+    Press(*menu, "Register");
+    EXPECT_EQ(Feedback(*menu), "You must enter a username.");
+    EXPECT_EQ(menu->request(), nullptr);
+}
+
+// The guest's sign-in chain goes on to the first-time setup; the login menu must not stay open behind
+// it, nor come back from the closing confirmation box.
+TEST_F(RegistrationTest, GuestRegistrationClosesTheLoginMenu) {
+    auto* login = InstantiateMenu<WebLoginMenu>("Login Menu");
+    ASSERT_NE(login, nullptr);
+    login->open(false);
+    RunUntil([&] { return login->isOpen; });
+    auto request = RegisterGuestRequest::Create(ApiUrl(), static_cast<std::int32_t>(SimulationId));
+    WebserverManager::RunWebRequest(request);
+    RunUntilFinished(*request);
+    ASSERT_EQ(request->status, 201);
+    EXPECT_FALSE(login->isOpen);
+    login->open(true);
+    EXPECT_FALSE(login->isOpen) << "nobody signs in while a user is signed in";
 }
 
 TEST_F(RegistrationTest, PasswordResetShowsTheServicesAnswer) {

@@ -2,6 +2,7 @@
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
 #include "core/SessionActions.h"
+#include "core/SessionEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "online/AuthenticationInfo.h"
 #include "online/OnlineTest.h"
 #include "online/SavePreferenceRequest.h"
+#include "scenario/ScenarioScore.h"
 
 using namespace Velmora;
 using Engine::KeyValueStore;
@@ -100,6 +102,37 @@ TEST_F(SessionManagerTest, SignOutWaitsForTheLogUploadInRealTimeThenReturnsToThe
     EXPECT_FALSE(KeyValueStore::HasKey(DevicePrefsHelper::PrefPersistentLoginToken));
     EXPECT_FALSE(session->logoutActive);
     Engine::SceneManager::sceneLoaded().Unsubscribe(subscription);
+}
+
+// What the rest of the program hears of a sign-out: the typed account details go only with the
+// remembered sign-in; whatever was playing stops either way.
+TEST_F(SessionManagerTest, SignOutTellsTheProgramWhatItForgets) {
+    for (const bool forget : {true, false}) {
+        SCOPED_TRACE(forget);
+        SignIn(forget ? "ada" : "bea", false);
+        int cleared = 0;
+        int signedOut = 0;
+        const auto clearing = SessionEvents::storedCredentialsCleared.Subscribe([&] { ++cleared; });
+        const auto leaving = SessionEvents::signedOut.Subscribe([&] {
+            EXPECT_TRUE(session->username.empty()) << "nobody is signed in any more";
+            ++signedOut;
+        });
+        session->Logout(forget);
+        RunUntil([&] { return !session->logoutActive; }, 0.1f);
+        EXPECT_EQ(cleared, forget ? 1 : 0);
+        EXPECT_EQ(signedOut, 1);
+        SessionEvents::storedCredentialsCleared.Unsubscribe(clearing);
+        SessionEvents::signedOut.Unsubscribe(leaving);
+    }
+}
+
+TEST_F(SessionManagerTest, AStartedSessionHasNoRunScoresYetAndRefreshesTheCatalogue) {
+    session->scenarioScores.push_back(std::make_shared<ScenarioScore>());
+    int refreshes = 0;
+    SessionEvents::sessionStarted.Subscribe([&] { ++refreshes; });
+    session->StartSession("ada");
+    EXPECT_TRUE(session->scenarioScores.empty());
+    EXPECT_EQ(refreshes, 1);
 }
 
 } // namespace

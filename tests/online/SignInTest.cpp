@@ -2,10 +2,14 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/net/LoopbackServer.h"
 #include "online/AuthenticateRequest.h"
+#include "online/AuthenticateTokenRequest.h"
 #include "online/AuthenticationInfo.h"
+#include "online/AuthenticationResponseDto.h"
 #include "online/SignInChain.h"
 
 #include <filesystem>
@@ -121,6 +125,58 @@ TEST_F(SignInTest, UnusableRememberedSignInOpensTheLoginMenuAndKeepsTheKeys) {
     Globals::webserverManager = nullptr;
     SignInChain::SignInWithStoredToken();
     EXPECT_TRUE(Logged("SignInChain::OpenLoginMenu::No login menu in the scene."));
+}
+
+// A 404 skips the reply handler; the sign-in's caller hears back all the same, so that a menu follows.
+TEST_F(SignInTest, BothSignInsReportANotFoundReplyToTheirCaller) {
+    LoopbackServer nowhere([](const ReceivedRequest&) { return ServerReply{404, {}, "no such page"}; });
+    int calls = 0;
+    bool gotRecord = false;
+    const auto count = [&](const std::optional<AuthenticationResponseDto>& record) {
+        ++calls;
+        gotRecord |= record.has_value();
+    };
+    auto password = AuthenticateRequest::Create(
+        nowhere.Url("/api/"), "ada", "secret12", false, 7,
+        [&](AuthenticateRequest&, const std::optional<AuthenticationResponseDto>& record) { count(record); });
+    auto token = AuthenticateTokenRequest::Create(
+        nowhere.Url("/api/"), WebserverManager::Platform, 7, "token",
+        [&](AuthenticateTokenRequest&, const std::optional<AuthenticationResponseDto>& record) {
+            count(record);
+        });
+    WebserverManager::RunWebRequest(password);
+    WebserverManager::RunWebRequest(token);
+    RunUntilFinished(*password);
+    RunUntilFinished(*token);
+    EXPECT_EQ(password->status, -1);
+    EXPECT_EQ(token->status, -1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(gotRecord);
+}
+
+// A reply without a preference list leaves the user's preferences as they were; an empty list (a new
+// account's) clears them.
+TEST_F(SignInTest, OnlyAReplyWithAPreferenceListReplacesThePreferences) {
+    const struct {
+        const char* reply;
+        bool kept;
+    } cases[] = {
+        {R"({"username":"ada","session_id":"s"})", true},
+        {R"({"username":"ada","session_id":"s","preferences":null})", true},
+        {R"({"username":"ada","session_id":"s","preferences":[]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        session->playerPreferences = {{"region", "us"}};
+        webserver->offline = true;
+        Step(3); // the start time is a time that has passed
+        const auto record = AuthenticationResponseDto::FromJson(c.reply);
+        ASSERT_TRUE(record);
+        Globals::OnAuthenticate(*record);
+        EXPECT_EQ(session->playerPreferences.contains("region"), c.kept);
+        EXPECT_FALSE(webserver->offline);
+        EXPECT_FLOAT_EQ(AuthenticateRequest::sessionStartTime, static_cast<float>(Engine::Time::time()));
+    }
 }
 
 } // namespace

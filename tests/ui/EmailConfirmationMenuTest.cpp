@@ -52,5 +52,23 @@ TEST_F(EmailConfirmationMenuTest, PollingFollowsBouncingAndConfirmationThenTheCh
     EXPECT_FALSE(menu->isOpen);
 }
 
+// The shipped menu sits on an object that is active from start-up, long before anyone signs in: it
+// must poll from the moment it opens.
+TEST_F(EmailConfirmationMenuTest, AMenuMadeBeforeSignInPollsOnceOpened) {
+    auto* menu = Engine::Object::Instantiate(*Engine::Template::Find("Email Confirmation Menu"))
+                     ->GetComponent<EmailConfirmationMenu>();
+    Step(3);
+    SignIn("ada", false);
+    Globals::authenticationInfo->email = "ada@example.org";
+    bool setUp = false;
+    SignInChain::firstTimeSetup = [&setUp] { setUp = true; };
+    SignInChain::ContinueAfterEula();
+    ASSERT_TRUE(menu->isOpen);
+    TestRoute("confirm_email", "ada@example.org");
+    RunUntil([&] { return setUp; }, 0.25f);
+    EXPECT_TRUE(setUp);
+    EXPECT_FALSE(menu->isOpen);
+}
+
 } // namespace
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace httplib {
@@ -42,6 +43,7 @@ public:
     bool RunExclusive(const std::function<void()>& work);
 
 private:
+    void AddPost(const std::string& path, RouteHandler handler);
     RouteHandler Guarded(RouteHandler handler);
 
     httplib::Server& server;

@@ -17,7 +17,8 @@ namespace Velmora::LocalService {
 
 namespace {
 
-// Room for the scenario packages that later uploads carry.
+// Room for the scenario packages that uploads carry and for the longest session logs, which are
+// URL-encoded forms (ApiRouter reads forms within this limit too).
 constexpr std::size_t MaxRequestBytes = 64 * 1024 * 1024;
 
 } // namespace
