@@ -2,24 +2,36 @@
 
 #include "engine/text/InvariantNumber.h"
 
+#include <utility>
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+    for (std::size_t i = 0; i < arguments.size() && options.error.empty(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inline_value;
+        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            inline_value = name.substr(equals + 1);
+            name.resize(equals);
+        }
         auto value = [&]() -> std::optional<std::string> {
+            if (inline_value) return std::exchange(inline_value, std::nullopt);
             if (i + 1 >= arguments.size()) {
-                options.error = "Option " + argument + " needs a value.";
+                options.error = "Option " + name + " needs a value.";
                 return std::nullopt;
             }
             return arguments[++i];
         };
-        if (argument == "--headless") {
+        if (name == "--headless") {
             options.headless = true;
-        } else if (argument == "--data-dir") {
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
+        } else if (name == "--data-dir") {
             if (auto v = value()) options.dataDir = *v;
-        } else if (argument == "--scene") {
+        } else if (name == "--scene") {
             if (auto v = value()) options.scene = *v;
-        } else if (argument == "--frames") {
+        } else if (name == "--frames") {
             if (auto v = value()) {
                 auto n = Engine::InvariantNumber::ParseInt32(*v);
                 if (n && *n > 0)
@@ -27,16 +39,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 else
                     options.error = "Option --frames needs a positive whole number, not '" + *v + "'.";
             }
-        } else if (argument == "--script") {
+        } else if (name == "--script") {
             if (auto v = value()) options.script = *v;
-        } else if (argument == "--server" || argument == "--server-url") {
+        } else if (name == "--server" || name == "--server-url") {
             if (auto v = value()) options.serverUrl = *v;
-        } else if (argument == "--link") {
+        } else if (name == "--link") {
             if (auto v = value()) options.link = *v;
         } else {
-            options.error = "Unknown option '" + argument + "'.";
+            options.error = "Unknown option '" + arguments[i] + "'.";
         }
-        if (!options.error.empty()) break;
+        if (inline_value && options.error.empty()) options.error = "Option " + name + " takes no value.";
     }
+    if (options.error.empty() && options.frames && !options.script.empty())
+        options.error =
+            "Options --frames and --script can't be used together: a script runs until its last step.";
     return options;
 }

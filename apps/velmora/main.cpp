@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "OutstandingRequests.h"
+#include "StartupFolders.h"
 
 #include "core/script/Script.h"
 #include "core/script/ScriptDriver.h"
@@ -27,17 +28,33 @@ void ReportOpenMenu() {
 int main(int argc, char** argv) {
     const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
-        std::cerr << "velmora: " << options.error << "\n" << CommandLine::usage << "\n";
+        std::cerr << "velmora: " << options.error << "\n" << CommandLine::usage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "velmora " VELMORA_VERSION "\n";
+        return 0;
     }
     if (!options.headless) {
         std::cerr << "velmora: this build has no window yet; run it with --headless.\n";
         return 2;
     }
-    if (!options.dataDir.empty()) Engine::DataFolder::SetContentRoot(options.dataDir);
+    Engine::DataFolder::SetContentRoot(options.dataDir.empty() ? StartupFolders::DefaultContentFolder()
+                                                               : std::filesystem::path(options.dataDir));
     if (!options.serverUrl.empty()) Velmora::WebserverManager::SetCommandLineServerUrl(options.serverUrl);
     if (!std::filesystem::is_directory(Engine::DataFolder::ContentRoot())) {
-        std::cerr << "velmora: no data folder at " << Engine::DataFolder::ContentRoot() << "\n";
+        std::cerr << "velmora: no content folder at " << Engine::DataFolder::ContentRoot()
+                  << " (give it with --data-dir DIR)\n";
+        return 1;
+    }
+    if (const std::string problem = StartupFolders::DataFolderProblem(Engine::DataFolder::Root());
+        !problem.empty()) {
+        std::cerr << "velmora: the data folder " << Engine::DataFolder::Root()
+                  << " can't be used: " << problem << " (set VELMORA_DATA_DIR to another folder)\n";
         return 1;
     }
 
@@ -70,7 +87,8 @@ int main(int argc, char** argv) {
 
     constexpr float frameTime = 1.f / 60.f;
     int frames = 0;
-    for (; frames < options.frames && !Engine::Application::isQuitting(); ++frames)
+    for (; frames < options.frames.value_or(CommandLine::DefaultFrames) && !Engine::Application::isQuitting();
+         ++frames)
         world.Step(frameTime);
     Engine::Log::Info("Velmora: ran " + std::to_string(frames) + " frames of scene '" + options.scene +
                       "' headless; exiting.");

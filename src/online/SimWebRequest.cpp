@@ -67,7 +67,7 @@ SimWebRequest::SimWebRequest(std::string url, std::string apiMethod, bool usePro
 void SimWebRequest::LogSending() const {
     const bool sessionKnown = Globals::authenticationInfo && !Globals::authenticationInfo->sessionId.empty();
     Log::Info("SimWebRequestWWW::QueryServer Sending request to " + Address() +
-              (sessionKnown ? "" : " sessionID was null!?"));
+              (sessionKnown ? "" : " (not signed in yet)"));
 }
 
 Engine::Routine SimWebRequest::QueryServer() {

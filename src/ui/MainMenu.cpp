@@ -8,9 +8,7 @@
 namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::MainMenu, Velmora::Menu, "Velmora.MainMenu") {
-    // The menu's buttons open the edition's menus as its sub-menus.
-    type.Field("invisibleCloseButton", &MainMenu::invisibleCloseButton)
-        .Method("openSubMenu", static_cast<void (Menu::*)(Menu*)>(&Menu::openSubMenu));
+    type.Field("invisibleCloseButton", &MainMenu::invisibleCloseButton);
 }
 
 void MainMenu::Awake() {

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Cursor.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@
 #include "ui/GetFontSize.h"
 #include "ui/SafeLocalize.h"
 #include "world/ContextMenu.h"
+
+#include <utility>
 
 namespace Velmora {
 
@@ -36,6 +39,8 @@ ENGINE_REGISTER_TYPE(Velmora::Menu, Velmora::VRGUI, "Velmora.Menu") {
         .Field("editModeSideBar", &Menu::editModeSideBar)
         .Method("open", static_cast<void (Menu::*)(bool)>(&Menu::open))
         .Method("close", static_cast<void (Menu::*)(bool)>(&Menu::close))
+        // Buttons open other menus as sub-menus of theirs.
+        .Method("openSubMenu", static_cast<void (Menu::*)(Menu*)>(&Menu::openSubMenu))
         .Method("openLastMenu", &Menu::openLastMenu)
         .Method("openMainMenu", &Menu::openMainMenu)
         .Method("toggle", &Menu::toggle)
@@ -75,6 +80,20 @@ void SetControlButtonsInteractable(bool interactable) {
 void Menu::SetCurrentlyOpen(Menu* menu) {
     currentlyOpen = menu;
     ContextMenu::casting = menu == nullptr;
+    UpdatePointerTargets();
+}
+
+bool Menu::TakesPointer() const {
+    const Menu* current = currentlyOpen.Get();
+    return isOpen && (!current || current == this);
+}
+
+void Menu::UpdatePointerTargets() {
+    for (Menu* menu : Engine::ObjectQueries::FindObjectsOfType<Menu>(true)) {
+        if (menu->ignoreInCount || !menu->canvasUI) continue;
+        if (auto* raycaster = menu->canvasUI->GetComponent<Engine::GraphicRaycaster>())
+            raycaster->SetEnabled(menu->TakesPointer());
+    }
 }
 
 void Menu::OnEnable() {
@@ -123,7 +142,8 @@ void Menu::ShowEditModeSideBar(bool show) const {
     if (show) return;
     if (auto* label = sideBar->transform().Find("EditButton/Text"))
         if (auto* text = label->GetComponent<Engine::Text>())
-            text->text = SafeLocalize::Localize("Menus/Edit") + (ControlSettingsMenu::gamerControls ? " [1]" : "");
+            text->text =
+                SafeLocalize::Localize("Menus/Edit") + (ControlSettingsMenu::gamerControls ? " [1]" : "");
 }
 
 void Menu::StartTimer(Engine::Routine routine) {
@@ -138,6 +158,11 @@ void Menu::open(bool playSound) {
     }
     ContextMenu::casting = false;
     if (openable) {
+        // Reopened while closing: the old close neither hides this menu nor opens what it queued.
+        if (pendingCanvasClose) {
+            StopCoroutine(std::exchange(pendingCanvasClose, {}));
+            nextMenu = nullptr;
+        }
         SetCurrentlyOpen(this);
         ShowEditModeSideBar(false);
         isOpen = true;
@@ -152,6 +177,7 @@ void Menu::open(bool playSound) {
         }
         StartTimer(IgnoreKeyPress(PauseDuration));
         SessionActions::Log("opened menu", FullClassName());
+        UpdatePointerTargets();
     }
     UpdateCursorState();
 }
@@ -162,13 +188,17 @@ void Menu::close(bool playSound, bool immediately) {
     isOpen = false;
     StartTimer(IgnoreKeyPress(PauseDuration));
     UpdateCursorState();
-    if (!nextMenu) SetCurrentlyOpen(nullptr);
+    if (!nextMenu)
+        SetCurrentlyOpen(nullptr);
+    else
+        UpdatePointerTargets();
     if (Engine::GameObject* canvas = canvasUI.Get()) {
         auto* animator = canvas->GetComponent<Engine::Animator>();
         if (animator && animator->isActiveAndEnabled() && !immediately) {
             animator->SetTrigger("Closed");
             if (gameObject().activeInHierarchy())
-                StartCoroutine(DelayedCanvasClose(Engine::Ref<Engine::Animator>(animator)));
+                pendingCanvasClose =
+                    StartCoroutine(DelayedCanvasClose(Engine::Ref<Engine::Animator>(animator)));
         } else {
             Engine::Log::Info(canvas->name +
                               "::close::No Animator component to close with. Closing instantly instead.");
@@ -216,6 +246,8 @@ Engine::Routine Menu::DelayedCanvasClose(Engine::Ref<Engine::Animator> animator)
 }
 
 void Menu::CanvasClose() {
+    pendingCanvasClose = {};
+    if (isOpen) return; // reopened meanwhile: an open menu keeps its canvas
     if (CanvasShowing()) canvasUI->SetActive(false);
     if (Menu* next = nextMenu.Get()) {
         nextMenu = nullptr;
@@ -271,7 +303,14 @@ void Menu::closeAllMenus() {
     if (!current) return;
     if (Menu* last = current->lastMenu.Get()) last->close(false, true);
     current->nextMenu = nullptr;
-    current->close(false, true);
+    if (current->isOpen) {
+        current->close(false, true);
+        return;
+    }
+    // Already closing towards the sub-menu just dropped: nothing else would make it stop being current.
+    SetCurrentlyOpen(nullptr);
+    if (current->pendingCanvasClose) current->StopCoroutine(std::exchange(current->pendingCanvasClose, {}));
+    current->CanvasClose();
 }
 
 void Menu::openMainMenu() {

@@ -69,6 +69,10 @@ public:
 
     static void closeAllMenus();
     static void SetCurrentlyOpen(Menu* menu);
+    // Only the current menu takes the pointer; with none current, every open menu does. Overlays that
+    // don't count as menus (HUDs) are left alone.
+    static void UpdatePointerTargets();
+    bool TakesPointer() const;
     static void EnableSimpleModeButtons(bool enabled);
     static void EnableTopBanner(bool enabled);
     static void DisplayErrorMessage(const std::string& message, const std::string& heading = "Error",
@@ -99,6 +103,8 @@ private:
     void ApplyClosedScreenState();
 
     Engine::Ref<Menu> nextMenu;
+    // The delayed canvas close still running; reopening stops it so it can't hide the open menu.
+    Engine::Coroutine pendingCanvasClose;
 };
 
 } // namespace Velmora

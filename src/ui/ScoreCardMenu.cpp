@@ -6,6 +6,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/text/InvariantNumber.h"
 #include "online/SaveRatingRequest.h"
 #include "online/WebserverManager.h"
@@ -90,6 +91,11 @@ void ScoreCardMenu::PlayTuneOnce() {
     Engine::Log::Info("ScoreCardMenu::open::Playing " + lastTune);
     GameSounds::PlayMusic(lastTune);
     hasPlayedMusic = true;
+}
+
+void ScoreCardMenu::Update() {
+    if (isOpen && currentlyOpen.Get() == this && !ignoreKeyPress && Engine::Input::GetButtonDown("Cancel"))
+        close(true);
 }
 
 void ScoreCardMenu::TryAgain() {

@@ -35,6 +35,8 @@ public:
     inline static std::string lastTune;
 
     void open(bool playSound) override;
+    // Escape (the "Cancel" button) closes the card while it is the current menu.
+    void Update() override;
     void TryAgain();
     void ContinueToNext();
     void SaveRating(int r);

@@ -406,7 +406,7 @@ TEST_F(ScenarioJourneyProgramTest, ContinuingFromTheScoreCardStartsTheFollowUpIn
 
         EXPECT_EQ(StartScenario(first.simsId,
                                 "notify customer.advice.given\n"
-                                "wait-menu Velmora.ScoreCardMenu timeout=10\n"
+                                "wait-menu Velmora.PharmacyScoreCardMenu timeout=10\n"
                                 "click Game System/Main Menu/Score Card Canvas/Panel/Buttons/Continue\n"
                                 "expect-log Event fired: scenario.loaded timeout=120\n"),
                   0)

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace Testing {
 namespace {
 
@@ -35,6 +38,43 @@ TEST(VelmoraProgramTest, TheProgramReachesItsFirstMenuAndReportsItAtTheEnd) {
         << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("The game system Game System is now loaded."));
     EXPECT_THAT(velmora.output, HasSubstr("Velmora: open menu Velmora.WebLoginMenu"));
+}
+
+// The command line answers help and version, reads "--option=value", and refuses what can't run with
+// the reason; a relative script path is read from the folder the program was started in.
+TEST(VelmoraProgramTest, TheCommandLineExplainsItselfAndRefusesWhatCannotRun) {
+    VelmoraProgram velmora("command-line");
+    std::filesystem::create_directories(velmora.folder / "scripts");
+    std::ofstream(velmora.folder / "empty.txt");
+    std::ofstream(velmora.folder / "scripts" / "first.txt") << "wait-frames 1\n";
+    std::ofstream(velmora.folder / "a-file") << "not a folder";
+    const std::string data = "--headless --data-dir '" VELMORA_SOURCE_DIR "/data' ";
+    const struct {
+        std::string arguments;
+        std::string environment;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"--help", "", 0, "usage: velmora [--headless]"},
+        {"-h", "", 0, "--script FILE    follow a script of steps"},
+        {"--version", "", 0, "velmora 0."},
+        {"--bogus", "", 2, "velmora: Unknown option '--bogus'."},
+        {"--headless=yes", "", 2, "Option --headless takes no value."},
+        {data + "--frames 2 --script scripts/first.txt", "", 2,
+         "Options --frames and --script can't be used together"},
+        {data + "--script scripts", "", 1, "velmora: scripts: is a folder, not a script"},
+        {data + "--script empty.txt", "", 1, "velmora: empty.txt: the script has no steps"},
+        {data + "--script=scripts/first.txt", "", 0, "Script scripts/first.txt passed: 1 step"},
+        {data + "--frames=1 --server=http://127.0.0.1:9/", "", 0,
+         "Using the service at http://127.0.0.1:9/ from the command line."},
+        {data + "--frames 1", "VELMORA_DATA_DIR='" + (velmora.folder / "a-file" / "data").string() + "'", 1,
+         "/a-file/data\" can't be used: cannot create it: Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(velmora.Run(c.arguments, c.environment), c.exitCode) << velmora.output;
+        EXPECT_THAT(velmora.output, HasSubstr(c.says));
+    }
 }
 
 } // namespace

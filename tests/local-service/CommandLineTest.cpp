@@ -79,5 +79,16 @@ TEST(LocalServiceCommandLineTest, MistakesAreReported) {
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine(args))) << args.front();
 }
 
+// An option the service doesn't know is called unknown, also where it comes last with no value.
+TEST(LocalServiceCommandLineTest, AnUnknownOptionIsNamedAsUnknown) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--bogus", "1"}, {"--db", "x.sqlite", "--verbose"}}) {
+        const auto parsed = ParseCommandLine(args);
+        const auto* error = std::get_if<CommandLineError>(&parsed);
+        ASSERT_TRUE(error) << args.back();
+        EXPECT_EQ(error->message, "unknown option " + (args.back() == "1" ? args.front() : args.back()));
+    }
+}
+
 } // namespace
 } // namespace Testing

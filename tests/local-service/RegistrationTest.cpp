@@ -37,7 +37,9 @@ TEST_F(LocalServiceRegistrationTest, NewPlayerIsSignedInWithAnUnconfirmedAddress
     EXPECT_EQ(body["confirmed_email"], false);
     EXPECT_EQ(body["preferences"], nlohmann::json::array());
     EXPECT_EQ(body["session_id"], SetCookie(result, "ci_session_sg").value_or("-"));
-    EXPECT_NE(notices.str().find("confirmation e-mail to ada@example.org not sent"), std::string::npos);
+    EXPECT_NE(notices.str().find("confirmation link for account 'ada_l-1': " + ServiceUrl() +
+                                 "api/confirm_email?token="),
+              std::string::npos);
     EXPECT_EQ(SignIn("ada_l-1", "secret1")->status, 200);
 }
 

@@ -54,7 +54,7 @@ TEST_F(WebRequestLayerTest, SignInCookiesAreCapturedAndNoSecretReachesTheLog) {
     const std::string sessionId = SignIn("ada", true);
     ASSERT_EQ(sessionId.size(), SimWebRequest::SessionIdLength);
     EXPECT_TRUE(Logged("SimWebRequestWWW::QueryServer Sending request to " + ApiUrl() +
-                       "player_login sessionID was null!?"));
+                       "player_login (not signed in yet)"));
 
     const std::string token = KeyValueStore::GetString(DevicePrefsHelper::PrefPersistentLoginToken);
     EXPECT_EQ(token.size(), SimWebRequest::PersistentLoginTokenLength);

@@ -30,9 +30,15 @@ bool VelmoraProgram::IsBuilt() {
 int VelmoraProgram::RunScript(const std::string& script, const std::string& arguments) {
     const auto file = folder / "script.txt";
     std::ofstream(file) << script;
-    const std::string command = "VELMORA_DATA_DIR='" + dataFolder.string() + "' '" + program +
-                                "' --headless --data-dir '" VELMORA_SOURCE_DIR "/data' --script '" +
-                                file.string() + "' " + arguments + " 2>&1";
+    return Run("--headless --data-dir '" VELMORA_SOURCE_DIR "/data' --script '" + file.string() + "' " +
+               arguments);
+}
+
+int VelmoraProgram::Run(const std::string& arguments, const std::string& environment) {
+    const std::string command =
+        "cd '" + folder.string() + "' && " +
+        (environment.empty() ? "VELMORA_DATA_DIR='" + dataFolder.string() + "'" : environment) + " '" +
+        program + "' " + arguments + " 2>&1";
     output.clear();
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;

@@ -17,6 +17,9 @@ public:
     // Runs the program on a script with further `arguments` (already quoted); the exit code, with
     // standard output and error in `output`.
     int RunScript(const std::string& script, const std::string& arguments = "");
+    // Runs the program from `folder` with only these `arguments` (already quoted) and the user data
+    // folder set by `environment` ("VELMORA_DATA_DIR=..."), or this object's when empty.
+    int Run(const std::string& arguments, const std::string& environment = "");
 
     static bool IsBuilt();
 

@@ -24,6 +24,7 @@
 #include "ui/EventLogMenu.h"
 #include "ui/MenuActivator.h"
 #include "ui/NewVersionMenu.h"
+#include "world/SpawnManager.h"
 
 #include <functional>
 #include <string>
@@ -170,6 +171,10 @@ TEST_F(MainMenuTest, EachLoadedSceneIsSearchedForTheSpectatorSpawnPointUntilOneI
     const std::string missing = "MainMenu::No 'Spectator Spawn Point' object found in this scene (" +
                                 scene.name() + "). Cannot spawn player.";
 
+    Engine::SceneManager::sceneLoaded().Invoke(scene);
+    EXPECT_FALSE(logs.Contains(missing)) << "a scene where nobody spawns needs no spawn point";
+
+    GameObject::Create("Spawn Manager")->AddComponent<Velmora::SpawnManager>();
     Engine::SceneManager::sceneLoaded().Invoke(scene);
     EXPECT_TRUE(logs.Contains(missing, Engine::LogLevel::Info));
     EXPECT_EQ(menu->SpawnPoint(), nullptr);

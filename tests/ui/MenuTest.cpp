@@ -44,6 +44,18 @@ protected:
         return menu;
     }
 
+    // Gives the menu's canvas an animation that never passes through "Closed".
+    static bool NeverFinishClosing(Menu& menu) {
+        auto stuck = Engine::AnimatorController::Parse(R"(<animatorController>
+        <parameters><trigger name="Open"/><trigger name="Closed"/></parameters>
+        <layer name="Base" default="Idle"><state name="Idle" length="1" loop="true"/></layer>
+      </animatorController>)",
+                                                       "Stuck");
+        if (!stuck) return false;
+        menu.canvasUI->GetComponent<Engine::Animator>()->SetController(stuck);
+        return true;
+    }
+
     // Runs frames until `done` or a generous bound of seconds.
     void RunUntil(const std::function<bool()>& done, float seconds = 5.f) {
         for (float t = 0; t < seconds && !done(); t += 1.f / 30.f) Step(1, 1.f / 30.f);
@@ -123,13 +135,7 @@ TEST_F(MenuTest, ImmediateCloseAndCloseAllMenus) {
 TEST_F(MenuTest, ACanvasWhoseAnimationNeverEndsStillClosesAndThePendingMenuAppears) {
     auto* a = MakeMenu("A");
     auto* b = MakeMenu("B");
-    auto stuck = Engine::AnimatorController::Parse(R"(<animatorController>
-        <parameters><trigger name="Open"/><trigger name="Closed"/></parameters>
-        <layer name="Base" default="Idle"><state name="Idle" length="1" loop="true"/></layer>
-      </animatorController>)",
-                                                   "Stuck");
-    ASSERT_TRUE(stuck);
-    a->canvasUI->GetComponent<Engine::Animator>()->SetController(stuck);
+    ASSERT_TRUE(NeverFinishClosing(*a));
     Step();
     a->open(true);
     a->openSubMenu(b);
@@ -138,6 +144,24 @@ TEST_F(MenuTest, ACanvasWhoseAnimationNeverEndsStillClosesAndThePendingMenuAppea
     RunUntil([&] { return b->isOpen; }, 5.f);
     EXPECT_TRUE(b->isOpen);
     EXPECT_FALSE(a->canvasUI->activeSelf());
+}
+
+// Reopened while its canvas still waits for the closing animation (here one that never ends): the
+// old close neither hides it later nor opens the sub-menu it had queued.
+TEST_F(MenuTest, AMenuReopenedWhileClosingStaysShownAndCurrent) {
+    auto* a = MakeMenu("A");
+    auto* b = MakeMenu("B");
+    ASSERT_TRUE(NeverFinishClosing(*a));
+    Step();
+    a->open(true);
+    a->openSubMenu(b);
+    Step(5, 1.f / 30.f);
+    a->open(true);
+    Step(6 * 30, 1.f / 30.f);
+    EXPECT_TRUE(a->isOpen);
+    EXPECT_TRUE(a->canvasUI->activeSelf());
+    EXPECT_EQ(Menu::currentlyOpen.Get(), a);
+    EXPECT_FALSE(b->isOpen);
 }
 
 TEST_F(MenuTest, AMenuWithoutCanvasOpensItsPendingMenuOnce) {
@@ -195,8 +219,9 @@ TEST_F(MenuTest, SubMenusByClassNameAndMissingOnes) {
     a->openSubMenu(static_cast<Menu*>(nullptr));
     EXPECT_TRUE(logs.Contains("Menu::openSubMenu::Submenu does not exist?", Engine::LogLevel::Error));
     a->openSubMenu(std::string_view("Velmora.MainMenu"));
-    EXPECT_TRUE(logs.Contains("Menu::openSubMenu::Submenu script (Velmora.MainMenu) is not present on the same object "
-                              "as the parent menu script (Velmora.Menu)."));
+    EXPECT_TRUE(logs.Contains(
+        "Menu::openSubMenu::Submenu script (Velmora.MainMenu) is not present on the same object "
+        "as the parent menu script (Velmora.Menu)."));
     EXPECT_TRUE(a->isOpen);
     a->openSubMenu(std::string_view("HUD"));
     EXPECT_FALSE(a->isOpen);

@@ -117,6 +117,25 @@ TEST_F(MessageBoxesTest, ErrorsWhileAMenuIsCurrentCollectInOneBoxThatGoesBackToI
     EXPECT_EQ(Menu::currentlyOpen.Get(), a);
 }
 
+// Closing every menu while one waits to hand over to a sub-menu drops that sub-menu; the closed menu
+// must not stay current, or the next error would wait on it for ever.
+TEST_F(MessageBoxesTest, AnErrorAfterCloseAllMenusDroppedAPendingSubMenuStillAppears) {
+    auto* b = mainMenu->AddComponent<Menu>();
+    b->heading.text = "B";
+    a->open(true);
+    Settle();
+    a->openSubMenu(b);
+    Menu::closeAllMenus();
+    EXPECT_EQ(Menu::currentlyOpen.Get(), nullptr);
+    EXPECT_FALSE(a->canvasUI->activeSelf());
+    Menu::DisplayErrorMessage("after", "Error");
+    RunUntil([&] { return errorBox->isOpen; });
+    EXPECT_TRUE(errorBox->isOpen);
+    EXPECT_EQ(Menu::currentlyOpen.Get(), errorBox);
+    Settle();
+    EXPECT_FALSE(b->isOpen) << "the dropped sub-menu stays closed";
+}
+
 TEST_F(MessageBoxesTest, AnOnTopErrorLeavesTheMenuBehindOpenAndCurrentAgainAfterwards) {
     a->open(true);
     Settle();

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
@@ -14,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,29 @@ TEST_F(ScoreCardTest, ShowingTheRatingRowUnselectsEveryStar) {
     rating.gameObject().SetActive(true);
     for (int i = 0; i < rating.childCount(); ++i)
         EXPECT_EQ(rating.GetChild(i)->GetComponent<Engine::Image>()->sprite, "StarUnselected") << i;
+}
+
+// The shipped card is the pharmacy one: its Close button and Escape both lead back to the main menu
+// once the scenario is over.
+TEST_F(ScoreCardTest, TheCloseButtonAndEscapeReturnToTheMainMenu) {
+    auto* main = GameObject::Create("Main Menu")->AddComponent<Menu>();
+    Menu::mainMenu = main;
+    scenario->scenarioEnded = true;
+    const std::function<void()> ways[] = {
+        [&] { Panel().Find("Buttons/Close")->GetComponent<Engine::Button>()->onClick.Invoke(); },
+        [] { Engine::InputInjector::PressKey("escape"); },
+    };
+    for (const auto& close : ways) {
+        card->open(true);
+        Step(20, 1.f / 30.f); // past the pause that ignores keys after an opening
+        close();
+        Step(2);
+        Engine::InputInjector::ReleaseKey("escape");
+        EXPECT_FALSE(card->isOpen);
+        EXPECT_TRUE(main->isOpen);
+        EXPECT_EQ(Menu::currentlyOpen.Get(), main);
+        main->close(false, true);
+    }
 }
 
 class PharmacyScoreCardTest : public Testing::EngineTest {

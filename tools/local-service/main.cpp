@@ -49,10 +49,7 @@ int main(int argc, char** argv) {
     if (port < 0) return 1;
 
     std::thread watcher = StartSignalWatcher(*service, signals);
-    // An IPv6 address goes in brackets in a URL.
-    const bool ipv6 = settings.host.find(':') != std::string::npos;
-    const std::string host = ipv6 ? "[" + settings.host + "]" : settings.host;
-    log.Notice("listening on http://" + host + ":" + std::to_string(port) + "/");
+    log.Notice("listening on " + service->Address());
     const bool served = service->Run();
     // Wakes the watcher when serving ended by itself.
     pthread_kill(watcher.native_handle(), SIGUSR1);

@@ -2,6 +2,7 @@
 
 #include "engine/text/InvariantNumber.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -141,16 +142,22 @@ Script Script::Parse(std::string_view text, std::string file) {
 }
 
 Script Script::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto refused = [&path](const std::string& why) {
         Script script;
         script.file = path;
-        script.errors.push_back(path + ": the script cannot be read");
+        script.errors.push_back(path + ": " + why);
         return script;
-    }
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return refused("is a folder, not a script");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refused("the script cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path);
+    Script script = Parse(text.str(), path);
+    // A run with nothing to do would pass without testing anything.
+    if (script.ok() && script.lines.empty()) return refused("the script has no steps");
+    return script;
 }
 
 } // namespace Velmora

@@ -27,7 +27,7 @@ struct Script {
     bool ok() const { return errors.empty(); }
 
     static Script Parse(std::string_view text, std::string file);
-    // A file that cannot be read gives a script with that error.
+    // A folder, a file that cannot be read or one without steps gives a script with that error.
     static Script Load(const std::string& path);
 };
 

@@ -88,7 +88,7 @@ std::string ScriptDriver::Summary() const {
 void ScriptDriver::Fail(const Script::Line& line, const std::string& why) {
     current = State::Failed;
     failureMessage = script.file + ":" + std::to_string(line.command.lineNumber) + ": step '" +
-                     line.command.text + "' failed: " + why;
+                     line.step->Quoted(line.command.text) + "' failed: " + why;
 }
 
 } // namespace Velmora

@@ -14,6 +14,8 @@ public:
     virtual ~ScriptStep() = default;
     virtual ScriptStepResult Advance(ScriptContext& context) = 0;
     virtual std::string WaitingFor() const { return "the step to finish"; }
+    // The step as a failure message quotes it: the line as written, unless that would show a secret.
+    virtual std::string Quoted(const std::string& written) const { return written; }
 };
 
 } // namespace Velmora

@@ -3,10 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "world/SpawnManager.h"
 
 #include <string>
 #include <typeinfo>
@@ -26,8 +28,10 @@ void MainMenu::OnEnable() {
 }
 
 void MainMenu::OnSceneLoaded(Engine::Scene&) {
-    // Subclasses look for their own spawn points.
+    // Subclasses look for their own spawn points; scenes where nobody spawns (the start scene with
+    // its login menu) need none.
     if (typeid(*this) != typeid(MainMenu) || spawnPoint) return;
+    if (!Engine::ObjectQueries::FindObjectOfType<Velmora::SpawnManager>(true)) return;
     spawnPoint = Engine::GameObject::Find("Spectator Spawn Point");
     if (!spawnPoint)
         Engine::Log::Info("MainMenu::No 'Spectator Spawn Point' object found in this scene (" +

@@ -58,14 +58,20 @@ wait-frames 3
     EXPECT_TRUE(logs.Contains(summary, Engine::LogLevel::Info));
 }
 
-TEST_F(ScriptDriverTest, WithoutAnEventSystemAButtonIsClickedThroughItsOnClickAndTheLogSaysSo) {
-    Engine::Object::DestroyImmediate(Engine::GameObject::Find("EventSystem"));
+// A click goes only where a pointer would: never to a menu another one replaced, never without an
+// event system to carry it.
+TEST_F(ScriptDriverTest, AClickThatAPointerCouldNotMakeFailsAndSaysWhy) {
     EXPECT_EQ(
-        Run("wait-menu Menu\nclick Main Menu/Login Canvas/Panel/Login Button\nwait-menu Velmora.ImageMenu\n"),
-        "");
-    EXPECT_TRUE(
-        logs.Contains("Script: clicked \"Main Menu/Login Canvas/Panel/Login Button\" by calling its onClick "
-                      "(no event system is running)."));
+        Run("wait-menu Menu\nclick Main Menu/Login Canvas/Panel/Login Button\nwait-menu Velmora.ImageMenu\n"
+            "click Main Menu/Login Canvas/Panel/Login Button"),
+        "test.txt:4: step 'click Main Menu/Login Canvas/Panel/Login Button' failed: \"Main Menu/Login "
+        "Canvas/Panel/Login Button\" cannot be clicked: its menu Velmora.Menu \"Login\" is not the current "
+        "one (the current menu is Velmora.ImageMenu \"Welcome\")");
+
+    Engine::Object::DestroyImmediate(Engine::GameObject::Find("EventSystem"));
+    EXPECT_EQ(Run("click Main Menu/Login Canvas/Panel/Login Button"),
+              "test.txt:1: step 'click Main Menu/Login Canvas/Panel/Login Button' failed: \"Main Menu/Login "
+              "Canvas/Panel/Login Button\" cannot be clicked: no event system is running");
 }
 
 TEST_F(ScriptDriverTest, StepsThatCannotBeDoneOrTimeOutFailWithFileLineAndStep) {
@@ -84,8 +90,11 @@ TEST_F(ScriptDriverTest, StepsThatCannotBeDoneOrTimeOutFailWithFileLineAndStep) 
          "Canvas/Greeting\" is "
          "not active: its parent \"Welcome/Welcome Canvas\" is inactive"},
         {"wait-menu Menu\ntype \"Main Menu/Login Canvas/Panel/Login Button\" x",
-         "test.txt:2: step 'type \"Main Menu/Login Canvas/Panel/Login Button\" x' failed: "
+         "test.txt:2: step 'type Main Menu/Login Canvas/Panel/Login Button (text not shown)' failed: "
          "\"Main Menu/Login Canvas/Panel/Login Button\" has no input field"},
+        {"wait-menu Menu\ntype \"Main Menu/Login Canvas/Panel/Pin Field\" s3cret",
+         "test.txt:2: step 'type Main Menu/Login Canvas/Panel/Pin Field (text not shown)' failed: "
+         "\"Main Menu/Login Canvas/Panel/Pin Field\" is not interactable"},
         {"wait-menu Menu\n\nwait-menu Velmora.ErrorMenu timeout=0.5",
          "test.txt:3: step 'wait-menu Velmora.ErrorMenu timeout=0.5' failed: timed out after 0.5 s waiting "
          "for the "

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using namespace Velmora;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -57,9 +59,21 @@ TEST_F(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
     EXPECT_THAT(script.lines[2].command.arguments, ElementsAre("Main Menu/Login Canvas/Panel/Login Button"));
 }
 
-TEST_F(ScriptParseTest, AnUnreadableFileIsAnError) {
-    const Script script = Script::Load("/nonexistent/velmora/script.txt");
-    EXPECT_THAT(script.errors, ElementsAre("/nonexistent/velmora/script.txt: the script cannot be read"));
+TEST_F(ScriptParseTest, AFileThatHoldsNoStepsIsAnError) {
+    const std::string missing = "/nonexistent/velmora/script.txt";
+    const std::string folder = dataDir.string();
+    const std::string comments = (dataDir / "comments.txt").string();
+    std::ofstream(comments) << "# nothing to do\n\n";
+    const std::string empty = (dataDir / "empty.txt").string();
+    std::ofstream{empty};
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, missing + ": the script cannot be read"},
+        {folder, folder + ": is a folder, not a script"},
+        {empty, empty + ": the script has no steps"},
+        {comments, comments + ": the script has no steps"},
+    };
+    for (const auto& [path, error] : cases)
+        EXPECT_THAT(Script::Load(path).errors, ElementsAre(error));
 }
 
 } // namespace

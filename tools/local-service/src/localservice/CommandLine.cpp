@@ -25,6 +25,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+bool TakesValue(const std::string& option) {
+    for (const char* known : {"--host", "--port", "--db", "--simulation", "--current-build", "--download-url",
+                              "--agreement-version", "--agreement-file", "--catalogue", "--mail-folder",
+                              "--max-inactivity-seconds"})
+        if (option == known) return true;
+    return false;
+}
+
 } // namespace
 
 std::string CommandLineUsage() {
@@ -40,6 +48,7 @@ std::string CommandLineUsage() {
            "  --agreement-version VERSION    publish a user agreement version ...\n"
            "  --agreement-file FILE          ... with the text in FILE\n"
            "  --catalogue FOLDER             scenario packages (zip files) the catalogue offers\n"
+           "  --mail-folder FOLDER           write each mail the service would send into FOLDER\n"
            "  --max-inactivity-seconds N     sessions idle for longer end (default 900)\n"
            "  --test-routes                  enable the /test/ routes (confirm an address, ...)\n"
            "  --help                         show this text\n";
@@ -60,6 +69,7 @@ ParseCommandLine(const std::vector<std::string>& args) {
             settings.testRoutes = true;
             continue;
         }
+        if (!TakesValue(option)) return CommandLineError{"unknown option " + option};
         if (i + 1 >= args.size()) return CommandLineError{option + " needs a value"};
         const std::string& value = args[++i];
         const auto number = ParseInteger(value);
@@ -75,8 +85,9 @@ ParseCommandLine(const std::vector<std::string>& args) {
             agreementFile = value;
         } else if (option == "--catalogue") {
             settings.catalogueFolder = value;
-        } else if (option == "--port" || option == "--simulation" || option == "--current-build" ||
-                   option == "--max-inactivity-seconds") {
+        } else if (option == "--mail-folder") {
+            settings.mailFolder = value;
+        } else { // the options with a number
             if (!number || *number < 0)
                 return CommandLineError{option + " needs a whole number, not " + value};
             if (option == "--port" && *number > 65535)
@@ -91,8 +102,6 @@ ParseCommandLine(const std::vector<std::string>& args) {
                 buildNumber = number;
             else
                 settings.maxInactivitySeconds = *number;
-        } else {
-            return CommandLineError{"unknown option " + option};
         }
     }
 

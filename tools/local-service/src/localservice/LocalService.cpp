@@ -65,6 +65,10 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
 
 LocalService::~LocalService() = default;
 
+const std::string& LocalService::Address() const {
+    return context->address;
+}
+
 bool LocalService::ApplySettings() {
     return Inspect([](ServiceContext& context) {
         const ServiceSettings& settings = context.settings;
@@ -83,7 +87,14 @@ bool LocalService::ApplySettings() {
 int LocalService::Bind() {
     const auto& settings = context->settings;
     const int port = front->Bind(settings.host, settings.port);
-    if (port < 0) log.Error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+    if (port < 0) {
+        log.Error("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+        return port;
+    }
+    // An IPv6 address goes in brackets in a URL.
+    const bool ipv6 = settings.host.find(':') != std::string::npos;
+    context->address =
+        "http://" + (ipv6 ? "[" + settings.host + "]" : settings.host) + ":" + std::to_string(port) + "/";
     return port;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Velmora::LocalService {
 
@@ -26,6 +27,8 @@ public:
 
     // Binds the settings' host and port; the port bound, or -1 (logged).
     int Bind();
+    // The address bound ("http://127.0.0.1:8080/"); empty before Bind.
+    const std::string& Address() const;
     // Serves on the bound port until Stop; false when serving failed.
     bool Run();
     // May be called from any thread, also before Run has started serving.

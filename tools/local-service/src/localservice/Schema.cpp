@@ -67,6 +67,12 @@ CREATE TABLE IF NOT EXISTS password_resets (
     account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
     requested_at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS email_confirmations (
+    token_digest TEXT PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(account_id) ON DELETE CASCADE,
+    email TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS catalogue_scenarios (
     sims_id INTEGER PRIMARY KEY,
     package TEXT NOT NULL UNIQUE

@@ -10,6 +10,6 @@ ServiceContext::ServiceContext(ServiceSettings settings, ServiceClock clock, Ser
       accounts(database), preferences(database), sessions(database), loginTokens(database),
       sessionLogs(database), agreements(database), simulations(database), passwordResets(database),
       catalogue(database), packages(this->settings.catalogueFolder, log), scores(database),
-      ratings(database) {}
+      ratings(database), emailConfirmations(database), mail(this->settings.mailFolder, log) {}
 
 } // namespace Velmora::LocalService

@@ -4,7 +4,9 @@
 #include "localservice/AgreementStore.h"
 #include "localservice/CatalogueFolder.h"
 #include "localservice/CatalogueStore.h"
+#include "localservice/EmailConfirmationStore.h"
 #include "localservice/LoginTokenStore.h"
+#include "localservice/MailOutbox.h"
 #include "localservice/PasswordResetStore.h"
 #include "localservice/PreferenceStore.h"
 #include "localservice/RatingStore.h"
@@ -46,6 +48,10 @@ struct ServiceContext {
     RatingStore ratings;
     // Kept in memory only: a restart forgets the failed sign-ins.
     SignInThrottle signInThrottle;
+    EmailConfirmationStore emailConfirmations;
+    MailOutbox mail;
+    // The service's own address ("http://127.0.0.1:8080/"), for the links in its mails; set once bound.
+    std::string address;
 };
 
 } // namespace Velmora::LocalService

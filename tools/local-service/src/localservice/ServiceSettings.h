@@ -34,6 +34,8 @@ struct ServiceSettings {
     // catalogue.
     std::string catalogueFolder;
     ConnectionLimits connections;
+    // Where the mails the service would send are written, one file each; empty writes none.
+    std::string mailFolder;
 };
 
 } // namespace Velmora::LocalService

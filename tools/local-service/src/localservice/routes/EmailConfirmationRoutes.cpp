@@ -2,6 +2,7 @@
 
 #include "localservice/AccountRules.h"
 #include "localservice/ApiRouter.h"
+#include "localservice/ConfirmationMail.h"
 #include "localservice/FormFields.h"
 #include "localservice/HttpReplies.h"
 #include "localservice/RequestChecks.h"
@@ -28,8 +29,7 @@ void UpdateEmail(ServiceContext& context, const Account& account, const std::str
         return ReplyUpdate(response, false, "That email address is already registered.", false);
     const bool changed = !holder;
     if (changed && !context.accounts.ChangeEmail(account.id, newEmail)) return;
-    context.log.Notice("confirmation e-mail for account '" + account.username + "' to " + newEmail +
-                       " not sent (the local service sends no mail)");
+    SendConfirmationMail(context, account, newEmail);
     ReplyUpdate(response, true, "", changed);
 }
 
@@ -43,6 +43,21 @@ void AddEmailConfirmationRoutes(ApiRouter& router, ServiceContext& context) {
             ReplyJson(response, 200,
                       {{"email_confirmed", account->emailConfirmed}, {"email_bouncy", account->emailBouncy}});
         });
+
+    // The link of a confirmation mail, opened in a browser.
+    router.Get("confirm_email", [&context](const httplib::Request& request, httplib::Response& response) {
+        const auto email = context.emailConfirmations.Redeem(request.get_param_value("token"));
+        if (!email || !context.accounts.MarkEmailConfirmed(*email)) {
+            response.status = 404;
+            response.set_content("This confirmation link is not valid: it was used already, or the address "
+                                 "has changed since.\n",
+                                 "text/plain; charset=utf-8");
+            return;
+        }
+        context.log.Notice("e-mail address " + *email + " confirmed through its link");
+        response.set_content("Thank you: your e-mail address " + *email + " is confirmed.\n",
+                             "text/plain; charset=utf-8");
+    });
 
     router.Post("update_email_and_resend_confirmation",
                 [&context](const httplib::Request& request, httplib::Response& response) {

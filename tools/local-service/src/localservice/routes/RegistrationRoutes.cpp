@@ -3,6 +3,7 @@
 #include "localservice/AccountRules.h"
 #include "localservice/ApiRouter.h"
 #include "localservice/AuthenticationReply.h"
+#include "localservice/ConfirmationMail.h"
 #include "localservice/FormFields.h"
 #include "localservice/HttpReplies.h"
 #include "localservice/RequestChecks.h"
@@ -79,8 +80,8 @@ void RegisterPlayer(ServiceContext& context, const httplib::Request& request, ht
         const auto id = context.accounts.Create(account, context.Now());
         if (!id) return ReplyMessage(response, 412, "That username is already taken.");
         account.id = *id;
-        context.log.Notice("registered account '" + account.username + "'; confirmation e-mail to " +
-                           registration.email + " not sent (the local service sends no mail)");
+        context.log.Notice("registered account '" + account.username + "'");
+        SendConfirmationMail(context, account, registration.email);
         ReplySignedIn(context, response, account, 201, false);
     });
 }
@@ -93,8 +94,11 @@ void RequestPasswordReset(ServiceContext& context, const httplib::Request& reque
     if (!IsValidEmail(email)) return ReplyJsonString(response, 400, "You must enter a valid email address.");
     if (const auto account = context.accounts.FindByEmail(email)) {
         context.passwordResets.Record(account->id, context.Now());
-        context.log.Notice("password reset requested for account '" + account->username +
-                           "'; no mail is sent by the local service");
+        context.log.Notice("password reset requested for account '" + account->username + "'");
+        context.mail.Send(email, "Password reset",
+                          "Hello " + account->username +
+                              ",\n\na new password was asked for your account. The local service has no "
+                              "page to set one; ask whoever runs it.\n");
     }
     ReplyJsonString(
         response, 200,
