@@ -65,7 +65,12 @@ void Conversationalist::Start() {
     }
     Register(npcID);
     if (directory.empty() || xPath.empty()) {
-        Log::Error("Tried to load NPC data without knowing where to load it. " + name());
+        const std::string line = "Tried to load NPC data without knowing where to load it. " + name();
+        // Every scene holds the narrator, which has no definition to read: not a fault.
+        if (npcID == NarratorId)
+            Log::Info(line);
+        else
+            Log::Error(line);
         return;
     }
     StartCoroutine(WaitBeforeLoadNpcData());

@@ -149,6 +149,13 @@ TEST_F(ConversationalistTest, NothingIsReadOrRegisteredWhereItCannotBeFound) {
     EXPECT_EQ(lost->readyState, ReadyState::NotStarted);
     EXPECT_TRUE(
         logs.Contains("Tried to load NPC data without knowing where to load it. Body", LogLevel::Error));
+
+    // The scene's narrator never has a definition to read; that is only noted.
+    AddCharacter("narrator", true, "NARRATOR")->xPath.clear();
+    WaitForReading();
+    const std::string narratorLine = "Tried to load NPC data without knowing where to load it. NARRATOR";
+    EXPECT_TRUE(logs.Contains(narratorLine, LogLevel::Info));
+    EXPECT_FALSE(logs.Contains(narratorLine, LogLevel::Error));
 }
 
 TEST_F(ConversationalistTest, RegisteredUnderItsReadIdAndLeavesEveryEntryWhenDestroyed) {
