@@ -1,12 +1,10 @@
 #include "online/CurrentVersionRequest.h"
 
 #include "core/BuildInfo.h"
+#include "core/MenuNavigation.h"
 #include "core/SessionActions.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-#include "ui/Menu.h"
-#include "ui/NewVersionMenu.h"
 #include "ui/SafeLocalize.h"
 
 #include <nlohmann/json.hpp>
@@ -83,12 +81,7 @@ void CurrentVersionRequest::ReceiveVersion(const SuccessfulResponse& record) {
     newVersionAvailable = false;
     if (!IsNewerBuild(record.currentBuild, buildInUse)) return;
     newVersionAvailable = true;
-    Menu* mainMenu = Menu::mainMenu.Get();
-    NewVersionMenu* menu =
-        mainMenu ? mainMenu->gameObject().GetComponentInChildren<NewVersionMenu>(true) : nullptr;
-    if (menu)
-        menu->open(true);
-    else
+    if (!MenuNavigation::Open("Velmora.NewVersionMenu"))
         Engine::Log::Warning(
             "CurrentVersionRequest::HandleResponse::No new-version menu on the main menu object");
     SessionActions::Log("Found new version available", "current version is " + std::to_string(buildInUse));

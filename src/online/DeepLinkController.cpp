@@ -1,12 +1,12 @@
 #include "online/DeepLinkController.h"
 
+#include "core/Notices.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "online/DeepLinkReceiver.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 #include <algorithm>
@@ -113,8 +113,8 @@ void DeepLinkController::LoadLinkedScenario(std::optional<std::int32_t> id) {
             return;
         }
     }
-    Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Unknown Simulation"),
-                              SafeLocalize::Localize("ErrorMessage/Error"), true);
+    Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Unknown Simulation"),
+                                 SafeLocalize::Localize("ErrorMessage/Error"), true);
 }
 
 } // namespace Velmora

@@ -1,5 +1,7 @@
 #include "online/DownloadHelper.h"
 
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileTree.h"
@@ -8,8 +10,6 @@
 #include "engine/io/ZipEntryName.h"
 #include "engine/net/WebRequest.h"
 #include "online/SimWebRequest.h"
-#include "ui/Menu.h"
-#include "ui/ProgressBarHUD.h"
 
 #include <cstdlib>
 #include <optional>
@@ -157,12 +157,12 @@ Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<
                                                                 std::filesystem::path localFilename,
                                                                 std::function<void(bool fresh)> Callback,
                                                                 std::filesystem::path existingCopy) {
-    auto task = ProgressBarHUD::AddTask("Download file", true);
+    auto task = ProgressTasks::AddTask("Download file", true);
     while (request->payload.empty() && !request->finished) {
         task->SetProgress(request->progress);
         co_await Engine::NextFrame();
     }
-    ProgressBarHUD::CompleteTask(task.get());
+    ProgressTasks::CompleteTask(task.get());
 
     // An empty body is no package: the request type leaves `payload` empty unless it succeeded.
     const bool downloaded = IsSuccess(request->status) && !request->payload.empty();
@@ -182,13 +182,13 @@ Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<
     }
     Log::Error("DownloadHelper::DownloadFile::Couldn't fall back on existing file. File doesn't exist! " +
                existingCopy.string());
-    Menu::DisplayErrorMessage("Internet connectivity problem!\nCould not open file!\n", "Error");
+    Notices::DisplayErrorMessage("Internet connectivity problem!\nCould not open file!\n", "Error");
 }
 
 Engine::Routine
 DownloadHelper::WaitForRequest(std::shared_ptr<Engine::WebRequest> www,
                                std::function<void(std::shared_ptr<Engine::WebRequest>)> finishMethod) {
-    auto task = ProgressBarHUD::AddTask("Download file", true);
+    auto task = ProgressTasks::AddTask("Download file", true);
     www = WithFileAddressCorrected(std::move(www));
     if (!www->isSent()) www->Send();
     while (!www->isDone()) {
@@ -196,13 +196,13 @@ DownloadHelper::WaitForRequest(std::shared_ptr<Engine::WebRequest> www,
         co_await Engine::NextFrame();
     }
     co_await Engine::NextFrame();
-    ProgressBarHUD::CompleteTask(task.get());
+    ProgressTasks::CompleteTask(task.get());
     co_await Engine::EndOfFrame();
 
     const std::string error = TransferError(*www);
     if (!error.empty()) {
         Log::Error("Response::WWW LOAD (" + www->url() + ") FAILED: " + error);
-        Menu::DisplayErrorMessage("Failed to load " + www->url() + "\n" + error, "Error");
+        Notices::DisplayErrorMessage("Failed to load " + www->url() + "\n" + error, "Error");
         co_return;
     }
     if (finishMethod) finishMethod(www);
@@ -213,13 +213,13 @@ bool DownloadHelper::DoUnzip(const std::filesystem::path& localFilename, const s
     const std::string archive = localFilename.string();
     if (archive.size() <= PackageExtension.size() || !archive.ends_with(PackageExtension)) return false;
 
-    auto task = ProgressBarHUD::AddTask("Unzip file", false);
+    auto task = ProgressTasks::AddTask("Unzip file", false);
     const std::string fileName = localFilename.filename().string();
     const std::string folderName = fileName.substr(0, fileName.size() - PackageExtension.size());
     std::string reason;
     const bool unpacked = HoldsOnlyItsFolder(localFilename, folderName, reason) &&
                           UnpackInPlace(localFilename, folder, folderName, reason);
-    ProgressBarHUD::CompleteTask(task.get());
+    ProgressTasks::CompleteTask(task.get());
     const int resultCode = unpacked ? 0 : -1;
     Log::Info("Scenario::DoUnzip:: " + archive + " extracting to " + folder.string() + ":: resultCode[" +
               std::to_string(resultCode) + "]");

@@ -1,10 +1,10 @@
 #include "online/GetManifestRequest.h"
 
+#include "core/Notices.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "scenario/ScenarioManifestXml.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
@@ -56,8 +56,8 @@ void GetManifestRequest::ReceiveCatalogue(const std::string& text) {
     }
     Engine::Log::Error("GetManifestRequest::HandleResponse::Scenario manifest was malformed.");
     Engine::Log::Info(text);
-    Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Failed to read scenario manifest"),
-                              "Error");
+    Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Failed to read scenario manifest"),
+                                 "Error");
 }
 
 } // namespace Velmora

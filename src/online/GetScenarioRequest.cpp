@@ -1,10 +1,11 @@
 #include "online/GetScenarioRequest.h"
 
+#include "core/MenuNavigation.h"
+#include "core/Notices.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ std::string PackagePath(const std::string& simvId, const std::string& simId) {
 }
 
 void ShowError(const std::string& message) {
-    Menu::DisplayErrorMessage(message, "Error");
+    Notices::DisplayErrorMessage(message, "Error");
 }
 } // namespace
 
@@ -57,7 +58,7 @@ void GetScenarioRequest::HandleResponse(const Engine::WebRequest& reply) {
     case 412:
         Engine::Log::Info("Simulation not recognised");
         responseMessage = SafeLocalize::Localize("Unknown simulation");
-        if (Menu* mainMenu = Menu::mainMenu.Get()) mainMenu->open(true);
+        MenuNavigation::OpenMainMenu();
         ShowError(responseMessage);
         SessionActions::Log("login failure", "unknown simulation!");
         break;

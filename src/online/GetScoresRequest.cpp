@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/InvariantNumber.h"
-#include "ui/HighScoresMenu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,18 +42,19 @@ GetScoresRequest::SuccessfulResponse::FromJson(std::string_view text) {
 std::shared_ptr<GetScoresRequest>
 GetScoresRequest::Create(std::string url, std::int32_t simulationId, const std::string& scenarioName,
                          const std::string& scenarioVersion, std::int32_t resultsPerPage,
-                         std::int32_t resultsPage, HighScoresMenu* requesting) {
+                         std::int32_t resultsPage, std::function<void()> requesting) {
     Engine::WebForm form;
     form.AddField("simulationID", Decimal(simulationId));
     form.AddField("scenario_name", scenarioName);
     if (!scenarioVersion.empty()) form.AddField("scenario_version", scenarioVersion);
     if (resultsPerPage > 0) form.AddField("results_per_page", Decimal(resultsPerPage));
     if (resultsPage > 0) form.AddField("results_page", Decimal(resultsPage));
-    return std::make_shared<GetScoresRequest>(std::move(url), std::move(form), requesting);
+    return std::make_shared<GetScoresRequest>(std::move(url), std::move(form), std::move(requesting));
 }
 
-GetScoresRequest::GetScoresRequest(std::string url, Engine::WebForm form, HighScoresMenu* requesting)
-    : SimWebRequest(std::move(url), std::string(ApiMethod), true, std::move(form)), requesting(requesting) {}
+GetScoresRequest::GetScoresRequest(std::string url, Engine::WebForm form, std::function<void()> requesting)
+    : SimWebRequest(std::move(url), std::string(ApiMethod), true, std::move(form)),
+      requesting(std::move(requesting)) {}
 
 void GetScoresRequest::HandleResponse(const Engine::WebRequest& reply) {
     CompleteRequest(reply);
@@ -85,7 +85,7 @@ void GetScoresRequest::ReadPage(std::string_view text) {
     Engine::Log::Info(
         "total_rows: " + Decimal(total_rows) + " total_filtered_rows: " + Decimal(total_filtered_rows) +
         " scenario_name: " + scenario_name + " highScores.Length: " + std::to_string(highScores.size()));
-    if (HighScoresMenu* menu = requesting.Get()) menu->ReportScoresReceived();
+    if (requesting) requesting();
 }
 
 } // namespace Velmora

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "online/HighScore.h"
 #include "online/SimWebRequest.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +13,8 @@
 
 namespace Velmora {
 
-class HighScoresMenu;
-
-// Asks for one page of a catalogue scenario's high scores, optionally of one version, and hands it
-// to the menu that asked.
+// Asks for one page of a catalogue scenario's high scores, optionally of one version, and tells the
+// menu that asked once the page is read.
 class GetScoresRequest : public SimWebRequest {
 public:
     static constexpr std::string_view ApiMethod = "get_scores";
@@ -38,14 +36,14 @@ public:
     std::string scenario_name;
     std::int32_t results_per_page = 0;
     std::vector<HighScore> highScores;
-    Engine::Ref<HighScoresMenu> requesting;
+    std::function<void()> requesting;
 
     static std::shared_ptr<GetScoresRequest> Create(std::string url, std::int32_t simulationId,
                                                     const std::string& scenarioName,
                                                     const std::string& scenarioVersion,
                                                     std::int32_t resultsPerPage, std::int32_t resultsPage,
-                                                    HighScoresMenu* requesting);
-    GetScoresRequest(std::string url, Engine::WebForm form, HighScoresMenu* requesting);
+                                                    std::function<void()> requesting);
+    GetScoresRequest(std::string url, Engine::WebForm form, std::function<void()> requesting);
     void HandleResponse(const Engine::WebRequest& reply) override;
 
 private:

@@ -1,14 +1,14 @@
 #include "online/SaveScoreRequest.h"
 
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
+#include "core/Notices.h"
 #include "core/SessionActions.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Localization.h"
 #include "online/SessionManager.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 namespace Velmora {
@@ -69,14 +69,14 @@ std::int32_t SaveScoreRequest::CountCompletion() {
 
 void SaveScoreRequest::AskAboutEnjoyment(std::int32_t completed) {
     if (completed <= 0 || completed % 10 != 0 || Engine::KeyValueStore::GetInt(HasRated, 0) != 0) return;
-    Menu::OpenConfirmBox("ConfirmBox/Enjoying yourself",
-                         "ConfirmBox/Are you enjoying your experience with Calyra", "ConfirmBox/Yes Label",
-                         "ConfirmBox/No Label", LeaveReviewPrompt, LeaveFeedbackPrompt);
+    Notices::OpenConfirmBox("ConfirmBox/Enjoying yourself",
+                            "ConfirmBox/Are you enjoying your experience with Calyra", "ConfirmBox/Yes Label",
+                            "ConfirmBox/No Label", LeaveReviewPrompt, LeaveFeedbackPrompt);
 }
 
 void SaveScoreRequest::LeaveReviewPrompt() {
-    Menu::OpenConfirmBox("ConfirmBox/Submit review", "ConfirmBox/Would you like to submit a review",
-                         "ConfirmBox/Yes Label", "ConfirmBox/No Label", OpenReview, nullptr);
+    Notices::OpenConfirmBox("ConfirmBox/Submit review", "ConfirmBox/Would you like to submit a review",
+                            "ConfirmBox/Yes Label", "ConfirmBox/No Label", OpenReview, nullptr);
 }
 
 void SaveScoreRequest::OpenReview() {
@@ -86,18 +86,13 @@ void SaveScoreRequest::OpenReview() {
 }
 
 void SaveScoreRequest::LeaveFeedbackPrompt() {
-    Menu::OpenConfirmBox(
+    Notices::OpenConfirmBox(
         "ConfirmBox/Submit feedback?",
         "ConfirmBox/Would you like to submit feedback to the developers so they can improve Calyra in the "
         "future?",
         "ConfirmBox/Yes Label", "ConfirmBox/No Label",
         [] {
-            Engine::GameObject* menus = Globals::MenuObject.Get();
-            auto* form =
-                menus ? dynamic_cast<Menu*>(menus->GetComponent("Velmora.FeedbackFormMenu")) : nullptr;
-            if (form)
-                form->open(false);
-            else
+            if (!MenuNavigation::Open("Velmora.FeedbackFormMenu", false))
                 Engine::Log::Error(
                     "SaveScoreRequest::LeaveFeedbackPrompt::There is no feedback form on the main "
                     "menu object.");

@@ -2,6 +2,7 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
 #include "core/SessionActions.h"
 #include "core/SessionEvents.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "online/SavePreferenceRequest.h"
 #include "online/SignInChain.h"
 #include "online/WebserverManager.h"
-#include "ui/Menu.h"
 
 #include <array>
 
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 8> SettingsMenus{
     "Velmora.GraphicsSettingsMenu",      "Velmora.GraphicsQualitySettingsMenu"};
 
 Engine::GameObject* MainMenuObject() {
-    if (Menu* menu = Menu::mainMenu.Get()) return &menu->gameObject();
+    if (Engine::GameObject* menus = MenuNavigation::MainMenuObject()) return menus;
     return Engine::GameObject::Find("Main Menu");
 }
 
@@ -199,9 +199,9 @@ Engine::Routine SessionManager::SignOut(bool clearStoredCredentials) {
     // The learner reads the box that explains the sign-out before the login menu replaces it.
     while (SignInChain::ErrorBoxOrMenuChangePending())
         co_await Engine::NextFrame();
-    Menu::closeAllMenus();
-    Menu::EnableTopBanner(false);
-    Menu::EnableSimpleModeButtons(false);
+    MenuNavigation::CloseAllMenus();
+    MenuNavigation::EnableTopBanner(false);
+    MenuNavigation::EnableSimpleModeButtons(false);
     SignInChain::OpenLoginMenu();
 }
 

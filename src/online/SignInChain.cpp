@@ -2,19 +2,16 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/ObjectQueries.h"
-#include "engine/core/Routine.h"
 #include "engine/core/StaticResets.h"
 #include "engine/io/KeyValueStore.h"
-#include "engine/ui/Button.h"
 #include "online/AuthenticateTokenRequest.h"
 #include "online/AuthenticationInfo.h"
 #include "online/EulaCheckRequest.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
-#include "ui/EulaMenu.h"
 
 namespace Velmora {
 
@@ -25,42 +22,17 @@ using Engine::Log;
 
 Engine::StaticReset reset{[] { SignInChain::firstTimeSetup = nullptr; }};
 
-Engine::Routine OpenOnceErrorBoxDismissed(Engine::Ref<Menu> login) {
-    while (SignInChain::ErrorBoxOrMenuChangePending())
-        co_await Engine::NextFrame();
-    if (Menu* menu = login.Get()) menu->open(true);
-}
-
 } // namespace
 
-Menu* SignInChain::FindMenu(std::string_view type) {
-    for (Menu* menu : Engine::ObjectQueries::FindObjectsOfType<Menu>(true))
-        if (menu->GetType().fullName == type) return menu;
-    return nullptr;
-}
-
-bool SignInChain::ErrorBoxOrMenuChangePending() {
-    if (const Menu* box = FindMenu(ErrorMenuType); box && box->isOpen) return true;
-    const Menu* current = Menu::currentlyOpen.Get();
-    return current && current->hasPendingMenu();
-}
+bool SignInChain::ErrorBoxOrMenuChangePending() { return MenuNavigation::ErrorBoxOrMenuChangePending(); }
 
 void SignInChain::OpenLoginMenu() {
-    Menu* login = FindMenu(LoginMenuType);
-    if (!login) {
-        Log::Error("SignInChain::OpenLoginMenu::No login menu in the scene.");
-        return;
-    }
     // Opened at once, the login menu would hide the reason the learner ended up there.
-    if (ErrorBoxOrMenuChangePending() && login->gameObject().activeInHierarchy())
-        login->StartCoroutine(OpenOnceErrorBoxDismissed(login));
-    else
-        login->open(true);
+    if (!MenuNavigation::OpenOnceErrorBoxDismissed(LoginMenuType))
+        Log::Error("SignInChain::OpenLoginMenu::No login menu in the scene.");
 }
 
-void SignInChain::CloseLoginMenu() {
-    if (Menu* login = FindMenu(LoginMenuType)) login->close(true);
-}
+void SignInChain::CloseLoginMenu() { MenuNavigation::Close(LoginMenuType); }
 
 void SignInChain::SignInWithStoredToken() {
     const WebserverManager* manager = Globals::webserverManager.Get();
@@ -119,41 +91,25 @@ void SignInChain::CheckEula() {
 }
 
 void SignInChain::ShowEula(const std::string& latest, const std::string& content) {
-    auto* menu = static_cast<EulaMenu*>(FindMenu("Velmora.EulaMenu"));
-    Engine::Button* accept = menu ? menu->AcceptButton() : nullptr;
-    if (!accept) {
-        Log::Error("SignInChain::ShowEula::No agreement menu with an accept button.");
-        return;
-    }
-    menu->SetLicenseText(content);
-    menu->open(true);
-    accept->onClick.RemoveAllListeners();
-    Engine::Ref<EulaMenu> eula = menu;
-    accept->onClick.AddListener([eula, latest] {
-        if (SessionManager* session = Globals::sessionManager.Get())
-            session->SavePreference(std::string(Preference::PrefLatestAcceptedEula), latest);
-        EulaMenu* shown = eula.Get();
-        if (!shown) return;
-        shown->close(true);
-        if (Engine::Button* button = shown->AcceptButton()) button->onClick.RemoveAllListeners();
-        ContinueAfterEula();
-    });
-    if (Engine::Button* quit = menu->QuitButton()) {
-        quit->onClick.RemoveAllListeners();
-        quit->onClick.AddListener([] {
+    const bool shown = MenuNavigation::ShowAgreement(
+        content,
+        [latest] {
+            if (SessionManager* session = Globals::sessionManager.Get())
+                session->SavePreference(std::string(Preference::PrefLatestAcceptedEula), latest);
+            ContinueAfterEula();
+        },
+        [] {
             Log::Info("SignInChain::The user agreement was refused; quitting.");
             Engine::Application::Quit();
         });
-    }
+    if (!shown) Log::Error("SignInChain::ShowEula::No agreement menu with an accept button.");
 }
 
 void SignInChain::ContinueAfterEula() {
     const auto& user = Globals::authenticationInfo;
     if (!user) return;
     if (!user->confirmedEmail) {
-        if (Menu* confirmation = FindMenu(EmailConfirmationMenuType))
-            confirmation->open(true);
-        else
+        if (!MenuNavigation::Open(EmailConfirmationMenuType))
             Log::Error("SignInChain::ContinueAfterEula::No e-mail confirmation menu in the scene.");
         return;
     }

@@ -6,8 +6,6 @@
 
 namespace Velmora {
 
-class Menu;
-
 // What follows a sign-in: the user is recorded, the user agreement is checked (and accepted), the
 // e-mail address is confirmed, then the first-time setup or the main menu follows. Also the start-up
 // sign-in with the token remembered on the device.
@@ -15,7 +13,6 @@ class SignInChain {
 public:
     static constexpr std::string_view LoginMenuType = "Velmora.WebLoginMenu";
     static constexpr std::string_view EmailConfirmationMenuType = "Velmora.EmailConfirmationMenu";
-    static constexpr std::string_view ErrorMenuType = "Velmora.ErrorMenu";
 
     // The last step, set by the registry: the first-time setup or the main menu.
     inline static std::function<void()> firstTimeSetup;
@@ -36,7 +33,6 @@ public:
 
 private:
     static void ShowEula(const std::string& latest, const std::string& content);
-    static Menu* FindMenu(std::string_view type);
 };
 
 } // namespace Velmora

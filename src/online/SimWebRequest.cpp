@@ -2,6 +2,8 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -11,8 +13,6 @@
 #include "online/LoggableReply.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
-#include "ui/Menu.h"
-#include "ui/ProgressBarHUD.h"
 #include "ui/SafeLocalize.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ std::string ErrorDescription(const Engine::WebRequest& web) {
 }
 
 void ShowError(const std::string& message) {
-    Menu::DisplayErrorMessage(message, std::string(ErrorHeading));
+    Notices::DisplayErrorMessage(message, std::string(ErrorHeading));
 }
 
 bool IsClearedCookie(const std::string& value) {
@@ -79,7 +79,7 @@ Engine::Routine SimWebRequest::QueryServer() {
 }
 
 Engine::Routine SimWebRequest::Exchange(std::shared_ptr<Engine::WebRequest> web) {
-    if (useProgressBar) requestTask = ProgressBarHUD::AddTask("Sending request", true, "", false);
+    if (useProgressBar) requestTask = ProgressTasks::AddTask("Sending request", true, "", false);
     web->Send();
     while (!web->isDone()) {
         progress = TransferProgress(*web);
@@ -110,7 +110,7 @@ void SimWebRequest::HandleResponse(const Engine::WebRequest& reply) {
 }
 
 void SimWebRequest::CompleteRequest(const Engine::WebRequest& reply) {
-    if (useProgressBar && requestTask) ProgressBarHUD::CompleteTask(requestTask.get());
+    if (useProgressBar && requestTask) ProgressTasks::CompleteTask(requestTask.get());
     Log::Info("Response: " + LoggableReply::Mask(reply.body()));
     const auto setCookies = reply.headers().Find("Set-Cookie");
     if (!setCookies || setCookies->empty()) return;
@@ -152,7 +152,7 @@ void SimWebRequest::DefaultHandler(const Engine::WebRequest& reply) {
     Log::Info(Engine::Format::Substitute(
         "SimWebRequest::DefaultHandler::Was invoked response:[{0}] apiMethod:[{1}] status:[{2}]",
         {replyText, apiMethod, std::to_string(status)}));
-    if (useProgressBar && requestTask) ProgressBarHUD::CompleteTask(requestTask.get());
+    if (useProgressBar && requestTask) ProgressTasks::CompleteTask(requestTask.get());
 
     const std::string address = Address();
     const std::string code = std::to_string(status);
@@ -164,7 +164,7 @@ void SimWebRequest::DefaultHandler(const Engine::WebRequest& reply) {
     case 403:
         Log::Warning("Web request received response with code " + code);
         SignOutAfterRejection();
-        ProgressBarHUD::ResetCount();
+        ProgressTasks::ResetCount();
         break;
     case 408:
         Log::Warning("SimWebRequest::DefaultHandler::Request Timeout " + address);

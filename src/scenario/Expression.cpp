@@ -1,6 +1,7 @@
 #include "scenario/Expression.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
 #include "core/XmlHelper.h"
 #include "engine/core/Log.h"
 #include "engine/text/CaseRules.h"
@@ -8,7 +9,6 @@
 #include "engine/text/Utf8.h"
 #include "scenario/DependencyList.h"
 #include "scenario/Scenario.h"
-#include "ui/Menu.h"
 
 #include <array>
 
@@ -104,7 +104,7 @@ void Expression::SetExpression(const std::string& expr) {
                 "Expression: Invalid dependency detected. One side of an operator is empty.\n" +
                 original_root_expression);
             if (Scenario::editMode)
-                Menu::DisplayErrorMessage(
+                Notices::DisplayErrorMessage(
                     "Invalid dependency detected. One side of an operator is empty. Please fix.\n" +
                         original_root_expression,
                     "Error");

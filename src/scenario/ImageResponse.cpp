@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/XmlHelper.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/SafePath.h"
 #include "engine/text/InvariantNumber.h"
@@ -10,7 +9,6 @@
 #include "scenario/PictureCache.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
-#include "ui/ImageMenu.h"
 
 #include <array>
 #include <string_view>
@@ -18,6 +16,11 @@
 namespace Velmora {
 
 namespace {
+ImageResponse::Viewer& InstalledViewer() {
+    static ImageResponse::Viewer viewer;
+    return viewer;
+}
+
 constexpr std::array<std::string_view, 5> LicenseNames{"Owner", "CC_0", "CC_BY", "CC_BY_SA", "CC_BY_ND"};
 
 ImageResponse::License ParseLicense(const std::string& text) {
@@ -95,49 +98,41 @@ pugi::xml_node ImageResponse::ToXml(Helpers::XmlHelper& xmlOut) const {
     return element;
 }
 
-ImageMenu* ImageResponse::PrepareViewer() const {
-    if (imageName.empty() || !image) return nullptr;
-    Engine::GameObject* menus = Globals::MenuObject.Get();
-    ImageMenu* menu = menus ? menus->GetComponentInChildren<ImageMenu>(true) : nullptr;
-    if (!menu) {
-        Engine::Log::Error("ImageResponse::Fire::No picture viewer on the main menu object.");
-        return nullptr;
-    }
+std::function<void()> ImageResponse::PrepareViewer() const {
+    if (imageName.empty() || !image) return {};
     const std::string name = SpriteName();
     Engine::SpriteRegistry::Register(
         Engine::Sprite{name, {static_cast<float>(image->width), static_cast<float>(image->height)}});
-    menu->image = name;
-    menu->imageResponse = weak_from_this().lock();
-    return menu;
+    const Viewer& viewer = InstalledViewer();
+    std::function<void()> open = viewer ? viewer(weak_from_this().lock(), name) : std::function<void()>();
+    if (!open) Engine::Log::Error("ImageResponse::Fire::No picture viewer on the main menu object.");
+    return open;
 }
 
 void ImageResponse::Fire() {
-    ImageMenu* menu = PrepareViewer();
-    if (!menu) return;
+    std::function<void()> open = PrepareViewer();
+    if (!open) return;
     ScenarioManager* runner = Globals::scenarioManager.Get();
     if (!runner) {
         Engine::Log::Error("ImageResponse::Fire::No scenario manager to open the picture viewer on.");
         return;
     }
-    runner->StartCoroutine(OpenImageDelayed(menu));
+    runner->StartCoroutine(OpenImageDelayed(std::move(open)));
 }
 
 void ImageResponse::FireImmediately() {
-    if (ImageMenu* menu = PrepareViewer()) OpenViewer(*menu);
+    if (std::function<void()> open = PrepareViewer()) open();
 }
 
-Engine::Routine ImageResponse::OpenImageDelayed(Engine::Ref<ImageMenu> menu) {
+Engine::Routine ImageResponse::OpenImageDelayed(std::function<void()> openViewer) {
     // Read before the wait: the record may be gone by the time the viewer opens.
     const float wait = delay;
     co_await Engine::WaitForSeconds(wait);
-    if (ImageMenu* viewer = menu.Get()) OpenViewer(*viewer);
+    openViewer();
 }
 
-void ImageResponse::OpenViewer(ImageMenu& menu) {
-    if (Menu* open = Menu::currentlyOpen.Get())
-        open->openSubMenu(&menu);
-    else
-        menu.open(true);
+void ImageResponse::InstallViewer(Viewer viewer) {
+    InstalledViewer() = std::move(viewer);
 }
 
 } // namespace Velmora

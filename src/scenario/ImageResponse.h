@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,6 @@ namespace Velmora {
 namespace Helpers {
 class XmlHelper;
 }
-class ImageMenu;
 
 // The picture part of a response: a file of the scenario's "Images" folder shown in the picture
 // viewer `delay` seconds after the response fires, with its licence and credits.
@@ -23,6 +23,11 @@ class ImageResponse : public std::enable_shared_from_this<ImageResponse> {
 public:
     // Values outside the named ones are kept as read and show no badge.
     enum class License : std::int32_t { Owner = 0, CC_0 = 1, CC_BY = 2, CC_BY_SA = 3, CC_BY_ND = 4 };
+
+    // Hands a response's picture, by its sprite name, to the picture viewer and returns how to open
+    // the viewer; nothing when the scene has none. The menus install it when the library loads.
+    using Viewer = std::function<std::function<void()>(std::shared_ptr<const ImageResponse> response,
+                                                       const std::string& spriteName)>;
 
     virtual ~ImageResponse() = default;
 
@@ -47,17 +52,18 @@ public:
     virtual void Fire();
     virtual void FireImmediately();
     // Opens the viewer after `delay`: over the open menu when there is one.
-    Engine::Routine OpenImageDelayed(Engine::Ref<ImageMenu> menu);
+    Engine::Routine OpenImageDelayed(std::function<void()> openViewer);
 
     // The name the decoded picture is known by in the sprite registry.
     std::string SpriteName() const { return "Images/" + imageName; }
 
     static std::string LicenseName(License license);
+    // Not a test's state: kept across the resets between tests, as type registrations are.
+    static void InstallViewer(Viewer viewer);
 
 private:
-    // The viewer with this picture handed to it; null when nothing is to be shown.
-    ImageMenu* PrepareViewer() const;
-    static void OpenViewer(ImageMenu& menu);
+    // How to open the viewer with this picture handed to it; nothing when nothing is to be shown.
+    std::function<void()> PrepareViewer() const;
 };
 
 } // namespace Velmora

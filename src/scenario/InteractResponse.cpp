@@ -1,11 +1,11 @@
 #include "scenario/InteractResponse.h"
 
+#include "core/Notices.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/text/CaseRules.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
@@ -71,9 +71,9 @@ InteractResponse::LoadFromXml(const std::vector<pugi::xml_node>& nodes) {
         interactResponse->LoadFromXml(node, "");
         const std::string key = interactResponse->ToString();
         if (!byKey.try_emplace(key, interactResponse).second)
-            Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
-                                          " " + key,
-                                      "Error", false);
+            Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
+                                             " " + key,
+                                         "Error", false);
     }
     Log::Info("InteractResponse::LoadFromXml:: Loaded " + std::to_string(byKey.size()) +
               " interact responses.");

@@ -1,6 +1,7 @@
 #include "scenario/Response.h"
 
 #include "core/Globals.h"
+#include "core/UserSettings.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,9 +13,8 @@
 #include "engine/text/InvariantNumber.h"
 #include "scenario/AnimationOverrider.h"
 #include "scenario/Scenario.h"
-#include "ui/ControlSettingsMenu.h"
+#include "scenario/ScenarioEnded.h"
 #include "ui/Fader.h"
-#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
 
@@ -221,7 +221,7 @@ void Response::SendPlayer(WalkerDestination& destination) {
     }
     if (destination.teleport) {
         StartTeleport(*avatar, destination);
-    } else if (!ControlSettingsMenu::gamerControls || destination.forced) {
+    } else if (!UserSettings::gamerControls || destination.forced) {
         StartCoroutine(player->SetDestination(destination));
     } else {
         Engine::Log::Info("Trying to force the player to move somewhere?");
@@ -265,7 +265,7 @@ void Response::RunFirstTimeEffects(const std::string& context) {
         vital.Apply();
     if (HasEventCode(eventCodes, EndScenarioCode) || loadScenarioID >= 1) {
         // The score card offers the follow-up scenario.
-        if (loadScenarioID >= 1) ScoreCardMenu::loadScenarioID = loadScenarioID;
+        if (loadScenarioID >= 1) ScenarioEnded::followUpScenarioID = loadScenarioID;
         // On the scenario, so that the end comes even when this response's object goes first.
         if (scenario)
             scenario->EndScenario(EndScenarioDelay);

@@ -2,6 +2,9 @@
 
 #include "core/FileSystemUtil.h"
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
+#include "core/Notices.h"
+#include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -15,8 +18,6 @@
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioFolders.h"
 #include "ui/FormValidation.h"
-#include "ui/Menu.h"
-#include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ bool Exists(const fs::path& path) {
 }
 
 void ShowError(std::string_view term) {
-    Menu::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
+    Notices::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -60,8 +61,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 void AskToTranslate(std::function<void()> yes, std::function<void()> no) {
     // The box looks its terms up itself.
-    Menu::OpenConfirmBox("ConfirmBox/Translate", "ConfirmBox/Would you like to translate",
-                         "ConfirmBox/Yes Label", "ConfirmBox/No Label", std::move(yes), std::move(no));
+    Notices::OpenConfirmBox("ConfirmBox/Translate", "ConfirmBox/Would you like to translate",
+                            "ConfirmBox/Yes Label", "ConfirmBox/No Label", std::move(yes), std::move(no));
 }
 
 // The files of `from` and of its immediate sub-folders; nothing deeper.
@@ -225,10 +226,10 @@ bool Scenario::MakeLocal() {
     if (entry.local) return false;
     xmlFilename = fullDirectory / "scenario.xml";
     if (Exists(fullDirectory)) {
-        Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/You already have local edits") +
-                                      entry.scenarioName + ".\n" +
-                                      SafeLocalize::Localize("ErrorMessage/Change to local edits"),
-                                  "Error");
+        Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/You already have local edits") +
+                                         entry.scenarioName + ".\n" +
+                                         SafeLocalize::Localize("ErrorMessage/Change to local edits"),
+                                     "Error");
         RestorePaths(before);
         return false;
     }
@@ -263,7 +264,7 @@ bool Scenario::MakeClone(const ScenarioManifestItem& oldScenario, const std::str
         return false;
     }
     if (Exists(*target)) {
-        Menu::DisplayErrorMessage("Scenario \"" + newName + "\" already exists", "Error");
+        Notices::DisplayErrorMessage("Scenario \"" + newName + "\" already exists", "Error");
         return false;
     }
     if (!source || !Exists(*source)) {
@@ -382,7 +383,7 @@ void Scenario::OnTranslationReadyDescription(const std::string& text, const std:
 
 void Scenario::SetEditMode(bool flag) {
     editMode = flag;
-    if (Engine::GameObject* sideBar = Menu::staticEditModeSideBar.Get()) sideBar->SetActive(flag);
+    MenuNavigation::ShowEditModeSideBar(flag);
 }
 
 void Scenario::SetScenarioName(const std::string& s) {
@@ -401,7 +402,7 @@ void Scenario::SetScenarioName(const std::string& s) {
 }
 
 void Scenario::SetLanguage(std::int32_t i) {
-    const std::vector<std::string>& codes = RegionSettingsMenu::allLanguagesCodes;
+    const std::vector<std::string>& codes = UserSettings::allLanguagesCodes;
     if (i < 0 || static_cast<std::size_t>(i) >= codes.size() || !Engine::SafePath::IsSafeName(codes[i])) {
         Engine::Log::Error("Scenario::SetLanguage::Invalid language index " + std::to_string(i));
         return;

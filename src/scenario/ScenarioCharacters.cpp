@@ -1,12 +1,12 @@
 #include "scenario/Scenario.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/text/CaseRules.h"
-#include "ui/Menu.h"
-#include "ui/ProgressBarHUD.h"
 #include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 #include "world/InteractiveNPC.h"
@@ -57,7 +57,7 @@ std::optional<std::list<Engine::Ref<Engine::GameObject>>> Scenario::LoadNPCs(con
         selector += "[@class=" + *literal + "]";
     }
     const pugi::xpath_node_set elements = SelectAll(xmlDoc, selector);
-    const std::shared_ptr<LoadTask> task = ProgressBarHUD::AddTask("Load NPCs", true);
+    const std::shared_ptr<LoadTask> task = ProgressTasks::AddTask("Load NPCs", true);
     std::size_t handled = 0;
     for (const pugi::xpath_node& found : elements) {
         const std::string id = CharacterAttribute(found.node(), "id", selector);
@@ -70,7 +70,7 @@ std::optional<std::list<Engine::Ref<Engine::GameObject>>> Scenario::LoadNPCs(con
         ++handled;
         task->SetProgress(static_cast<float>(handled) / static_cast<float>(elements.size()));
     }
-    ProgressBarHUD::CompleteTask(task.get());
+    ProgressTasks::CompleteTask(task.get());
     return spawned;
 }
 
@@ -104,7 +104,8 @@ Engine::GameObject* Scenario::SpawnNPC(const std::string& xPath) {
     SpawnPoint* point = spawner ? SpawnManager::GetSpawnPoint(spawn) : nullptr;
     Engine::GameObject* spawned = body && point ? point->Spawn(body, false) : nullptr;
     if (!spawned) {
-        Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Could not spawn NPC") + name, "Error");
+        Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Could not spawn NPC") + name,
+                                     "Error");
         Engine::Log::Error("Scenario::SpawnNPC::Could not spawn NPC " + xPath);
         return nullptr;
     }

@@ -1,11 +1,11 @@
 #include "scenario/Scenario.h"
 
 #include "core/GameSounds.h"
+#include "core/Notices.h"
+#include "core/UserSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/SafePath.h"
 #include "scenario/ScenarioFolders.h"
-#include "ui/Menu.h"
-#include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
@@ -29,12 +29,12 @@ const typename List::value_type* At(const List& list, std::int32_t i, std::strin
 }
 
 void ShowError(std::string_view term) {
-    Menu::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
+    Notices::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
 }
 } // namespace
 
 void Scenario::SetRegion(std::int32_t i) {
-    const std::string* region = At(RegionSettingsMenu::regions, i, "SetRegion");
+    const std::string* region = At(UserSettings::regions, i, "SetRegion");
     if (!region) return;
     if (!Engine::SafePath::IsSafeName(*region)) {
         Engine::Log::Error("Scenario::SetRegion::Invalid region code " + *region);

@@ -7,9 +7,8 @@
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
 #include "scenario/Response.h"
+#include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManager.h"
-#include "ui/Menu.h"
-#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 #include "world/InteractivePhone.h"
 #include "world/SpawnManager.h"
@@ -29,8 +28,7 @@ Engine::Routine Scenario::DelayedEndScenario(float delay) {
     co_await Engine::WaitForSeconds(delay);
     // An unload or a new load while waiting cancels the end of the old run.
     if (!IsCurrent(generation)) co_return;
-    Menu::closeAllMenus();
-    ScoreCardMenu::OpenCard();
+    ScenarioEnded::Published().Invoke(ScenarioEnded{runningScoreTotal});
     if (WebserverManager* web = Globals::webserverManager.Get())
         web->SaveScore(simv_id_loaded, runningScoreTotal);
     if (SessionManager* session = Globals::sessionManager.Get(); session && !session->username.empty())
@@ -43,7 +41,7 @@ void Scenario::UnloadScenario() {
     ready = false;
     runningScoreTotal = 0;
     scenarioEnded = false;
-    ScoreCardMenu::loadScenarioID = 0;
+    ScenarioEnded::followUpScenarioID = 0;
     usedEvents.clear();
     if (ScenarioManager* manager = Globals::scenarioManager.Get()) manager->StopAllCoroutines();
     // Pending effects of the old run's responses must not reach the next one.

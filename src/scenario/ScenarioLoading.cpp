@@ -2,6 +2,9 @@
 
 #include "core/GameSounds.h"
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -12,16 +15,14 @@
 #include "online/GetScenarioRequest.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
+#include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioFolders.h"
 #include "scenario/ScenarioManager.h"
+#include "scenario/ScenarioTranslation.h"
 #include "scenario/SimSceneManager.h"
 #include "ui/Fader.h"
-#include "ui/Menu.h"
-#include "ui/ProgressBarHUD.h"
-#include "ui/RegionSettingsMenu.h"
 #include "ui/SafeLocalize.h"
-#include "ui/ScoreCardMenu.h"
 #include "world/Conversationalist.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +40,7 @@ constexpr float FadeOutSpeed = 4.f;
 constexpr float FadeInSpeed = 3.f;
 
 void ShowError(std::string_view term) {
-    Menu::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
+    Notices::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
 }
 
 std::string EntryJson(const ScenarioManifestItem& entry) {
@@ -91,15 +92,15 @@ void Scenario::StartLoadingScenario(const ScenarioManifestItem& scenarioData) {
     StopCountdown();
     if (SessionManager* session = Globals::sessionManager.Get(); session && !session->username.empty())
         session->StartSession(session->username);
-    Menu::closeAllMenus();
+    MenuNavigation::CloseAllMenus();
     scenario->requiresTranslation = false;
-    if (loadScenarioTask) ProgressBarHUD::CompleteTask(loadScenarioTask.get());
+    if (loadScenarioTask) ProgressTasks::CompleteTask(loadScenarioTask.get());
     scenario->versionSelected = entry.version;
     scenario->playingOldCopy = false;
     downloadAttempts = 0;
-    ScoreCardMenu::ResetForLoad();
-    ProgressBarHUD::ResetCount();
-    loadScenarioTask = ProgressBarHUD::AddTask("Load Scenario", true);
+    ScenarioEnded::followUpScenarioID = 0;
+    ProgressTasks::ResetCount();
+    loadScenarioTask = ProgressTasks::AddTask("Load Scenario", true);
     Fade(true, FadeOutSpeed);
     scenario->LoadScenario(entry);
 }
@@ -227,7 +228,7 @@ void Scenario::OnScenarioDownloaded(bool fresh) {
         playingOldCopy = true;
     std::string refusal;
     if (fresh && !DownloadHelper::DoUnzip(localFilename, ScenarioFolders::scenarioFolder, &refusal)) {
-        Menu::DisplayErrorMessage("Could not unpack scenario: " + refusal, "Error");
+        Notices::DisplayErrorMessage("Could not unpack scenario: " + refusal, "Error");
         return;
     }
     if (!filename.empty()) {
@@ -235,9 +236,9 @@ void Scenario::OnScenarioDownloaded(bool fresh) {
         if (!fs::is_regular_file(filename, ec)) {
             Engine::Log::Error("Scenario::OnScenarioDownloaded::Failed to read file, did not exist: " +
                                filename.string());
-            Menu::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/File does not exist") + "\n" +
-                                          filename.string(),
-                                      "Error");
+            Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/File does not exist") + "\n" +
+                                             filename.string(),
+                                         "Error");
             return;
         }
         if (fresh) ScenarioFile::StampVersion(filename, Engine::InvariantNumber::Format(versionSelected));
@@ -249,7 +250,7 @@ void Scenario::OnScenarioDownloaded(bool fresh) {
 }
 
 void Scenario::FinishLoading() {
-    if (RegionSettingsMenu::RequiresTranslation()) {
+    if (ScenarioTranslation::Required()) {
         if (!editMode) {
             const auto isNewerListed = [](const std::string& folder, float version) {
                 return ScenarioManager::CheckVersion(folder, version);
@@ -309,7 +310,7 @@ Engine::Routine Scenario::WaitForNPCsToLoad() {
 }
 
 void Scenario::OnLoadComplete() {
-    if (loadScenarioTask) ProgressBarHUD::CompleteTask(loadScenarioTask.get());
+    if (loadScenarioTask) ProgressTasks::CompleteTask(loadScenarioTask.get());
     // Collected first: spawn actions may change the registry.
     std::vector<Engine::Ref<Conversationalist>> atLoad;
     for (const auto& [id, character] : Conversationalist::allConversationalists)

@@ -1,6 +1,7 @@
 #include "scenario/ScenarioManager.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -18,7 +19,6 @@
 #include "scenario/ScenarioFolders.h"
 #include "scenario/ScenarioManifestCache.h"
 #include "scenario/ScenarioManifestXml.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
@@ -111,7 +111,7 @@ Engine::Routine ScenarioManager::DownloadManifest(Callback callback, bool forced
                 Log::Error("ScenarioManager::GetManifest Couldn't fall back on existing file. File doesn't "
                            "exist! " +
                            localFilename.string());
-                Menu::DisplayErrorMessage(
+                Notices::DisplayErrorMessage(
                     SafeLocalize::Localize("ErrorMessage/Failed to read scenario manifest"), "Error", false);
                 co_return;
             }

@@ -1,7 +1,10 @@
 #include "scenario/SimSceneManager.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
+#include "core/UserSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
@@ -12,9 +15,6 @@
 #include "online/SessionLogTime.h"
 #include "scenario/Role.h"
 #include "scenario/Scenario.h"
-#include "ui/Menu.h"
-#include "ui/PlayerProfileSettingsMenu.h"
-#include "ui/ProgressBarHUD.h"
 #include "world/Conversationalist.h"
 #include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
@@ -101,20 +101,20 @@ Engine::Routine SimSceneManager::DoLoad(std::string sceneName) {
     sceneIsLoaded = false;
     if (Scenario* scenario = owner.scenario.Get()) scenario->BeforeSceneChange();
     if (!Engine::SceneManager::HasScene(sceneName)) {
-        Menu::DisplayErrorMessage("Sorry, the scene " + sceneName +
-                                      " cannot be loaded at this time. It does not exist in this version.",
-                                  "Error");
+        Notices::DisplayErrorMessage("Sorry, the scene " + sceneName +
+                                         " cannot be loaded at this time. It does not exist in this version.",
+                                     "Error");
         co_return;
     }
-    loadTask = ProgressBarHUD::AddTask("Load scene", true);
+    loadTask = ProgressTasks::AddTask("Load scene", true);
     const std::shared_ptr<Engine::AsyncOperation> loading = Engine::SceneManager::LoadSceneAsync(sceneName);
     while (!loading->isDone) {
         loadTask->SetProgress(loading->progress);
         co_await Engine::NextFrame();
     }
     if (loading->failed) {
-        ProgressBarHUD::CompleteTask(loadTask.get());
-        Menu::DisplayErrorMessage(
+        ProgressTasks::CompleteTask(loadTask.get());
+        Notices::DisplayErrorMessage(
             "Sorry, the scene " + sceneName + " cannot be loaded at this time. " + loading->error, "Error");
         co_return;
     }
@@ -123,7 +123,7 @@ Engine::Routine SimSceneManager::DoLoad(std::string sceneName) {
     co_await Engine::EndOfFrame();
     SpawnManager::RefreshSpawnPoints();
     if (owner.StillCurrent()) OnSceneReady();
-    ProgressBarHUD::CompleteTask(loadTask.get());
+    ProgressTasks::CompleteTask(loadTask.get());
 }
 
 void SimSceneManager::OnSceneReady() {
@@ -143,7 +143,7 @@ void SimSceneManager::OnSceneReady() {
     SpawnPlayer();
     PlayerManager* player = Globals::playerManager.Get();
     if (!player) return;
-    player->role = Role::IndexToEnum(PlayerProfileSettingsMenu::playerDefaultRole);
+    player->role = Role::IndexToEnum(UserSettings::playerDefaultRole);
     player->SimulationStarted();
 }
 
@@ -151,7 +151,7 @@ void SimSceneManager::SpawnPlayer() {
     const Scenario* scenario = Globals::scenario.Get();
     std::string pointName = scenario ? scenario->playerSpawn : std::string();
     if (std::all_of(pointName.begin(), pointName.end(), [](unsigned char c) { return std::isspace(c); }))
-        pointName = Role::ToString(PlayerProfileSettingsMenu::playerDefaultRole).value_or("default");
+        pointName = Role::ToString(UserSettings::playerDefaultRole).value_or("default");
     const SpawnManager* spawner = Globals::spawnManager.Get();
     if (!spawner) {
         Engine::Log::Error("SimSceneManager::SpawnPlayer:: There is no spawn manager to place the player.");
@@ -159,17 +159,17 @@ void SimSceneManager::SpawnPlayer() {
     }
     SpawnPoint* point = SpawnManager::GetSpawnPoint(pointName);
     if (!point) return;
-    const Engine::Template* body = spawner->GetPlayerTemplate(PlayerProfileSettingsMenu::playerAvatar);
+    const Engine::Template* body = spawner->GetPlayerTemplate(UserSettings::playerAvatar);
     if (!body) {
         // The avatar number comes from a stored preference and may not fit this scene's templates.
         Engine::Log::Warning("SimSceneManager::SpawnPlayer:: No player avatar " +
-                             std::to_string(PlayerProfileSettingsMenu::playerAvatar) + "; using the first.");
+                             std::to_string(UserSettings::playerAvatar) + "; using the first.");
         body = spawner->GetPlayerTemplate(0);
     }
     Engine::GameObject* avatar = body ? point->Spawn(body, true) : nullptr;
     if (PlayerManager* player = Globals::playerManager.Get()) {
         Engine::Log::Info("SimNetworkManager::SpawnPlayer Setting playerManager avatar");
-        player->playerName = PlayerProfileSettingsMenu::playerName;
+        player->playerName = UserSettings::playerName;
         player->avatar = avatar;
     }
     SessionActions::Log("player spawned", point->name());

@@ -1,12 +1,12 @@
 #include "scenario/WalkerDestination.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/text/InvariantNumber.h"
-#include "ui/Menu.h"
 #include "world/Conversationalist.h"
 #include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
@@ -185,8 +185,8 @@ Engine::Transform* WalkerDestination::GetFacingObject() const {
         return &object->transform();
     if (Engine::GameObject* named = Engine::GameObject::Find(faceObjectOnArrival)) return &named->transform();
     Log::Error("WalkerDestination::GetFacingObject:: No object named " + faceObjectOnArrival + " was found.");
-    Menu::DisplayErrorMessage(npcid + " tried to face '" + faceObjectOnArrival + "' but it doesn't exist.",
-                              "Error", false);
+    Notices::DisplayErrorMessage(npcid + " tried to face '" + faceObjectOnArrival + "' but it doesn't exist.",
+                                 "Error", false);
     return nullptr;
 }
 

@@ -36,7 +36,6 @@ Engine::StaticReset reset{[] {
     ControlSettingsMenu::invertMouseX = false;
     ControlSettingsMenu::mouseSensitivity = 1.f;
     ControlSettingsMenu::headBob = true;
-    ControlSettingsMenu::gamerControls = true;
     ControlSettingsMenu::instance = nullptr;
 }};
 

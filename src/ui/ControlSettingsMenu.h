@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserSettings.h"
 #include "engine/core/Ref.h"
 #include "ui/SettingsMenu.h"
 
@@ -19,8 +20,8 @@ public:
     inline static float mouseSensitivity = 1.f;
     // Camera head bob while walking; true until the settings load.
     inline static bool headBob = true;
-    // Read all over the program; true until the control settings first load.
-    inline static bool gamerControls = true;
+    // The settings record's scheme, read all over the program; true until the settings first load.
+    inline static bool& gamerControls = UserSettings::gamerControls;
     // The last one woken; the first-time setup opens it.
     inline static Engine::Ref<ControlSettingsMenu> instance;
 

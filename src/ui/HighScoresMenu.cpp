@@ -91,7 +91,9 @@ void HighScoresMenu::RequestScores() {
     getScoresRequest =
         GetScoresRequest::Create(webserver->ApiCallBaseUrl(), webserver->simulationID,
                                  (*scenarioNames)[static_cast<std::size_t>(selectedScenarioIndex)], version,
-                                 resultsPerPage, currentPage, this);
+                                 resultsPerPage, currentPage, [self = Engine::Ref<HighScoresMenu>(this)] {
+                                     if (HighScoresMenu* menu = self.Get()) menu->ReportScoresReceived();
+                                 });
     WebserverManager::RunWebRequest(getScoresRequest);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ImageMenu.h"
 
+#include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,28 @@ ENGINE_REGISTER_TYPE(Velmora::ImageMenu, Velmora::Menu, "Velmora.ImageMenu") {
 
 namespace {
 constexpr std::string_view Where = "ImageMenu::open";
-}
+
+// The viewer on the main menu object shows scenario pictures, over the open menu when there is one.
+[[maybe_unused]] const bool installed = [] {
+    ImageResponse::InstallViewer(
+        [](std::shared_ptr<const ImageResponse> response, const std::string& spriteName) {
+            Engine::GameObject* menus = Globals::MenuObject.Get();
+            ImageMenu* viewer = menus ? menus->GetComponentInChildren<ImageMenu>(true) : nullptr;
+            if (!viewer) return std::function<void()>();
+            viewer->image = spriteName;
+            viewer->imageResponse = std::move(response);
+            return std::function<void()>([menu = Engine::Ref<ImageMenu>(viewer)] {
+                ImageMenu* shown = menu.Get();
+                if (!shown) return;
+                if (Menu* open = Menu::currentlyOpen.Get())
+                    open->openSubMenu(shown);
+                else
+                    shown->open(true);
+            });
+        });
+    return true;
+}();
+} // namespace
 
 void ImageMenu::open(bool playSound) {
     (void)playSound; // the viewer always opens with its sound

@@ -1,5 +1,6 @@
 // The message boxes every part of the system opens through Menu's static operations.
 
+#include "core/Notices.h"
 #include "core/SessionActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,12 @@ void CloseOnTop(Engine::Ref<Menu> box, Engine::Ref<Menu> behind) {
 }
 
 constexpr std::string_view Where = "Menu::DisplayErrorMessage";
+
+// The boxes answer the model's notices; they look themselves up in the scene on each call.
+[[maybe_unused]] const bool installed = [] {
+    Notices::Install({&Menu::DisplayErrorMessage, &Menu::OpenConfirmBox, &Menu::OpenInputBox});
+    return true;
+}();
 } // namespace
 
 void Menu::DisplayErrorMessage(const std::string& message, const std::string& heading, bool onTop) {

@@ -29,17 +29,8 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerProfileSettingsMenu, Velmora::SettingsMenu,
         .Method("OpenMainMenu", &PlayerProfileSettingsMenu::OpenMainMenu);
 }
 
-std::string PlayerProfileSettingsMenu::playerName = "Player";
-std::int32_t PlayerProfileSettingsMenu::playerDefaultRole = 0;
-std::int32_t PlayerProfileSettingsMenu::playerAvatar = 0;
-
 namespace {
-Engine::StaticReset reset{[] {
-    PlayerProfileSettingsMenu::playerName = "Player";
-    PlayerProfileSettingsMenu::playerDefaultRole = 0;
-    PlayerProfileSettingsMenu::playerAvatar = 0;
-    PlayerProfileSettingsMenu::instance = nullptr;
-}};
+Engine::StaticReset reset{[] { PlayerProfileSettingsMenu::instance = nullptr; }};
 
 constexpr std::string_view Where = "PlayerProfileSettingsMenu::FirstTimeUser";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserSettings.h"
 #include "engine/core/Ref.h"
 #include "scenario/ScenarioManifestItem.h"
 #include "ui/SettingsMenu.h"
@@ -22,12 +23,10 @@ public:
     static constexpr std::string_view CommunityTutorialName = "Tutorial Scenario";
     static constexpr std::string_view HospitalTutorialName = "Hospital Tutorial Scenario";
 
-    // The learner's display name, exactly as typed.
-    static std::string playerName;
-    // Role index; the player spawns at that role's spawn point when a scenario names none.
-    static std::int32_t playerDefaultRole;
-    // Index among the spawn manager's player templates.
-    static std::int32_t playerAvatar;
+    // The settings record's profile fields.
+    inline static std::string& playerName = UserSettings::playerName;
+    inline static std::int32_t& playerDefaultRole = UserSettings::playerDefaultRole;
+    inline static std::int32_t& playerAvatar = UserSettings::playerAvatar;
     // The profile menu woken last; first-time setup walks through it.
     inline static Engine::Ref<PlayerProfileSettingsMenu> instance;
 

@@ -1,5 +1,6 @@
 #include "ui/ProgressBarHUD.h"
 
+#include "core/ProgressTasks.h"
 #include "core/VelmoraDebug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,13 @@ ENGINE_REGISTER_TYPE(Velmora::ProgressBarHUD, Velmora::HUD, "Velmora.ProgressBar
 }
 
 namespace {
+// All of the bar is static: it answers the model's tasks whether or not it is in the scene.
+[[maybe_unused]] const bool installed = [] {
+    ProgressTasks::Install({&ProgressBarHUD::AddTask, &ProgressBarHUD::UpdateSubTask,
+                            &ProgressBarHUD::CompleteTask, &ProgressBarHUD::ResetCount});
+    return true;
+}();
+
 Engine::StaticReset reset{[] {
     ProgressBarHUD::loadTasks.clear();
     ProgressBarHUD::instance = nullptr;

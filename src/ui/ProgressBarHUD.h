@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/LoadTask.h"
 #include "engine/core/Ref.h"
 #include "ui/HUD.h"
-#include "ui/LoadTask.h"
 
 #include <cstdint>
 #include <memory>

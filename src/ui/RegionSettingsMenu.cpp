@@ -1,6 +1,5 @@
 #include "ui/RegionSettingsMenu.h"
 
-#include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -9,7 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "online/Preference.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioTranslation.h"
 #include "ui/BoxWidgets.h"
 #include "ui/ControlSettingsMenu.h"
 #include "world/InteractiveObject.h"
@@ -26,7 +25,6 @@ ENGINE_REGISTER_TYPE(Velmora::RegionSettingsMenu, Velmora::SettingsMenu, "Velmor
 }
 
 namespace {
-const std::vector<std::string> DefaultRegions{"au", "us"};
 constexpr std::string_view Where = "RegionSettingsMenu::FirstTimeUser";
 
 // Every indexed object shows its name in the new language, through its own OnLanguageChanged when
@@ -61,24 +59,8 @@ void FinishRegionStep(const Engine::Ref<RegionSettingsMenu>& self) {
 }
 } // namespace
 
-std::string RegionSettingsMenu::region = "au";
-std::int32_t RegionSettingsMenu::language = 0;
-// Known from process start, so that codes added before any region menu wakes are kept.
-std::vector<std::string> RegionSettingsMenu::regions = DefaultRegions;
-std::vector<std::string> RegionSettingsMenu::allLanguages;
-std::vector<std::string> RegionSettingsMenu::allLanguagesCodes;
-bool RegionSettingsMenu::autoTranslate = true;
-
 namespace {
-Engine::StaticReset reset{[] {
-    RegionSettingsMenu::region = "au";
-    RegionSettingsMenu::language = 0;
-    RegionSettingsMenu::regions = DefaultRegions;
-    RegionSettingsMenu::allLanguages.clear();
-    RegionSettingsMenu::allLanguagesCodes.clear();
-    RegionSettingsMenu::autoTranslate = true;
-    RegionSettingsMenu::instance = nullptr;
-}};
+Engine::StaticReset reset{[] { RegionSettingsMenu::instance = nullptr; }};
 } // namespace
 
 void RegionSettingsMenu::Awake() {
@@ -153,19 +135,7 @@ void RegionSettingsMenu::AddRegion(const std::string& newRegion) {
 }
 
 bool RegionSettingsMenu::RequiresTranslation() {
-    Scenario* scenario = Globals::scenario.Get();
-    if (!scenario) return false;
-    ScenarioManifestItem& entry = scenario->scenarioManifestItem;
-    if (autoTranslate && !Scenario::editMode) {
-        if (language >= 0 && static_cast<std::size_t>(language) < allLanguagesCodes.size())
-            entry.language = allLanguagesCodes[static_cast<std::size_t>(language)];
-        else
-            Engine::Log::Error("RegionSettingsMenu::RequiresTranslation::The user's language " +
-                               std::to_string(language) +
-                               " is not in the language list; the scenario keeps its language.");
-    }
-    return (Scenario::editMode || autoTranslate) && !entry.language.empty() &&
-           entry.language != entry.originalLanguage;
+    return ScenarioTranslation::Required();
 }
 
 void RegionSettingsMenu::FirstTimeUser() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserSettings.h"
 #include "engine/core/Ref.h"
 #include "ui/SettingsMenu.h"
 
@@ -19,18 +20,14 @@ namespace Velmora {
 // setup.
 class RegionSettingsMenu : public SettingsMenu {
 public:
-    // The user's region code.
-    static std::string region;
-    // Index of the user's language in `allLanguages`.
-    static std::int32_t language;
-    // Known region codes; only grows.
-    static std::vector<std::string> regions;
-    // The localisation service's enabled languages, names and codes in the same order; taken again
-    // whenever a region menu wakes.
-    static std::vector<std::string> allLanguages;
-    static std::vector<std::string> allLanguagesCodes;
-    // Scenarios are shown in the user's language through machine translation.
-    static bool autoTranslate;
+    // The settings record's region and language fields; the languages are taken again whenever a
+    // region menu wakes.
+    inline static std::string& region = UserSettings::region;
+    inline static std::int32_t& language = UserSettings::language;
+    inline static std::vector<std::string>& regions = UserSettings::regions;
+    inline static std::vector<std::string>& allLanguages = UserSettings::allLanguages;
+    inline static std::vector<std::string>& allLanguagesCodes = UserSettings::allLanguagesCodes;
+    inline static bool& autoTranslate = UserSettings::autoTranslate;
     // The region menu woken last; first-time setup walks through it.
     inline static Engine::Ref<RegionSettingsMenu> instance;
 

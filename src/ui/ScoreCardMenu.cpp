@@ -11,6 +11,7 @@
 #include "online/SaveRatingRequest.h"
 #include "online/WebserverManager.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManager.h"
 #include "ui/ScoreCardPopulator.h"
 
@@ -33,6 +34,13 @@ Engine::StaticReset reset{[] {
     ScoreCardMenu::ResetForLoad();
     ScoreCardMenu::lastTune.clear();
 }};
+
+// The card shows each run's end by itself; its tune plays once per run.
+[[maybe_unused]] const auto opensOnEnd = ScenarioEnded::Published().Subscribe([](const ScenarioEnded&) {
+    ScoreCardMenu::hasPlayedMusic = false;
+    Menu::closeAllMenus();
+    ScoreCardMenu::OpenCard();
+});
 } // namespace
 
 void ScoreCardMenu::ResetForLoad() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManifestItem.h"
 #include "scenario/ScoreEvent.h"
 #include "ui/Menu.h"
@@ -27,10 +28,11 @@ public:
     ScenarioManifestItem scenarioFile;
     Engine::Ref<ScoreCardPopulator> scoreCardPopulator;
 
-    // The tune has played for this load.
+    // The tune has played for this run.
     inline static bool hasPlayedMusic = false;
-    // The catalogue id (sims_id) of the follow-up scenario; 0 or less offers none.
-    inline static std::int32_t loadScenarioID = 0;
+    // The catalogue id (sims_id) of the follow-up scenario; 0 or less offers none. The run's own
+    // record of it, which its responses set.
+    inline static std::int32_t& loadScenarioID = ScenarioEnded::followUpScenarioID;
     // The tune chosen by the last opening; empty when it had already played.
     inline static std::string lastTune;
 

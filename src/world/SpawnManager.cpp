@@ -1,6 +1,7 @@
 #include "world/SpawnManager.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
@@ -9,7 +10,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/CaseRules.h"
 #include "engine/text/Localization.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 #include "world/SpawnPoint.h"
 
@@ -60,10 +60,10 @@ const Engine::Template* SpawnManager::GetNPC(const std::string& name) const {
             if (const Engine::Template* found = Engine::Template::Find(wanted)) return found;
         Log::Error("SpawnManager::GetNPC:: Couldn't find NPC " + wanted +
                    " in availableNPCs list, do you need to add it? It may still be downloading.");
-        Menu::DisplayErrorMessage(Engine::Localization::GetTranslation("ErrorMessage/Could not find NPC") +
-                                      " " + wanted + ". " +
-                                      SafeLocalize::Localize("ErrorMessage/It may still be downloading"),
-                                  "Error");
+        Notices::DisplayErrorMessage(Engine::Localization::GetTranslation("ErrorMessage/Could not find NPC") +
+                                         " " + wanted + ". " +
+                                         SafeLocalize::Localize("ErrorMessage/It may still be downloading"),
+                                     "Error");
         if (wanted == DefaultMan || wanted == DefaultWoman) return nullptr;
         wanted = DefaultFor(wanted);
     }

@@ -1,6 +1,7 @@
 #include "world/SpawnPoint.h"
 
 #include "core/Globals.h"
+#include "core/Notices.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
-#include "ui/Menu.h"
 #include "ui/SafeLocalize.h"
 #include "world/PlayerManager.h"
 
@@ -54,7 +54,7 @@ Engine::GameObject* SpawnPoint::Spawn(const Engine::Template* original, bool /*a
 void SpawnPoint::EvictOldest() {
     Engine::GameObject* oldest = spawnedObjects.front().Get();
     Log::Error("SpawnPoint::Spawn::Item limit was reached, unloaded oldest one:" + oldest->name);
-    Menu::DisplayErrorMessage(
+    Notices::DisplayErrorMessage(
         SafeLocalize::Localize(
             "ErrorMessage/Multiple Actors tried to spawn on a spawn point that does not support this") +
             ": " + name(),

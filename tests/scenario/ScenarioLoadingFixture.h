@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "core/LoadTask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenario/ScenarioContent.h"
 #include "scenario/ScenarioFolderFixture.h"
 #include "scenario/SimSceneManager.h"
-#include "ui/LoadTask.h"
 #include "ui/ProgressBarHUD.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "ui/LoadTask.h"
+#include "core/LoadTask.h"
 
-#include "ui/ProgressBarHUD.h"
+#include "core/ProgressTasks.h"
 
 namespace Velmora {
 
@@ -11,7 +11,7 @@ LoadTask::LoadTask(std::string taskName, bool progressTrackable, bool loadInBack
 void LoadTask::SetProgress(float value) {
     progress = value;
     progressTrackable = true;
-    ProgressBarHUD::UpdateSubTask(*this);
+    ProgressTasks::UpdateSubTask(*this);
 }
 
 } // namespace Velmora

@@ -1,0 +1,38 @@
+#include "core/UserSettings.h"
+
+#include "engine/core/StaticResets.h"
+
+namespace Velmora {
+
+namespace {
+const std::vector<std::string> DefaultRegions{"au", "us"};
+} // namespace
+
+std::string UserSettings::region = "au";
+std::int32_t UserSettings::language = 0;
+// Known from process start, so that codes added before any region menu wakes are kept.
+std::vector<std::string> UserSettings::regions = DefaultRegions;
+std::vector<std::string> UserSettings::allLanguages;
+std::vector<std::string> UserSettings::allLanguagesCodes;
+bool UserSettings::autoTranslate = true;
+std::string UserSettings::playerName = "Player";
+std::int32_t UserSettings::playerDefaultRole = 0;
+std::int32_t UserSettings::playerAvatar = 0;
+bool UserSettings::gamerControls = true;
+
+namespace {
+Engine::StaticReset reset{[] {
+    UserSettings::region = "au";
+    UserSettings::language = 0;
+    UserSettings::regions = DefaultRegions;
+    UserSettings::allLanguages.clear();
+    UserSettings::allLanguagesCodes.clear();
+    UserSettings::autoTranslate = true;
+    UserSettings::playerName = "Player";
+    UserSettings::playerDefaultRole = 0;
+    UserSettings::playerAvatar = 0;
+    UserSettings::gamerControls = true;
+}};
+} // namespace
+
+} // namespace Velmora
