@@ -25,7 +25,9 @@ bool MenuNavigation::OpenOnceErrorBoxDismissed(std::string_view type) {
     return Installed().openOnceErrorBoxDismissed && Installed().openOnceErrorBoxDismissed(type);
 }
 
-void MenuNavigation::Close(std::string_view type) { Ask(Installed().close, type); }
+void MenuNavigation::Close(std::string_view type) {
+    Ask(Installed().close, type);
+}
 
 bool MenuNavigation::ErrorBoxOrMenuChangePending() {
     return Installed().errorBoxOrMenuChangePending && Installed().errorBoxOrMenuChangePending();

@@ -24,7 +24,9 @@ Engine::StaticReset reset{[] { SignInChain::firstTimeSetup = nullptr; }};
 
 } // namespace
 
-bool SignInChain::ErrorBoxOrMenuChangePending() { return MenuNavigation::ErrorBoxOrMenuChangePending(); }
+bool SignInChain::ErrorBoxOrMenuChangePending() {
+    return MenuNavigation::ErrorBoxOrMenuChangePending();
+}
 
 void SignInChain::OpenLoginMenu() {
     // Opened at once, the login menu would hide the reason the learner ended up there.
@@ -32,7 +34,9 @@ void SignInChain::OpenLoginMenu() {
         Log::Error("SignInChain::OpenLoginMenu::No login menu in the scene.");
 }
 
-void SignInChain::CloseLoginMenu() { MenuNavigation::Close(LoginMenuType); }
+void SignInChain::CloseLoginMenu() {
+    MenuNavigation::Close(LoginMenuType);
+}
 
 void SignInChain::SignInWithStoredToken() {
     const WebserverManager* manager = Globals::webserverManager.Get();

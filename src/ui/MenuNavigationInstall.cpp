@@ -88,7 +88,8 @@ bool ShowAgreement(const std::string& text, std::function<void()> accepted, std:
 }
 
 [[maybe_unused]] const bool installed = [] {
-    MenuNavigation::Install({&Menu::closeAllMenus, &Open, &OpenOnceErrorBoxDismissed, &Close, &ErrorBoxOrMenuChangePending, &OpenMainMenu, &MainMenuObject,
+    MenuNavigation::Install({&Menu::closeAllMenus, &Open, &OpenOnceErrorBoxDismissed, &Close,
+                             &ErrorBoxOrMenuChangePending, &OpenMainMenu, &MainMenuObject,
                              &Menu::EnableTopBanner, &Menu::EnableSimpleModeButtons, &ShowEditModeSideBar,
                              &ShowAgreement});
     return true;
