@@ -2,8 +2,8 @@
 #include "OutstandingRequests.h"
 #include "StartupFolders.h"
 
-#include "core/script/Script.h"
-#include "core/script/ScriptDriver.h"
+#include "script/Script.h"
+#include "script/ScriptDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

@@ -16,16 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lower layers first; a file may include its own layer and those below it. The longest matching
-// folder decides, so the script driver inside core/ counts as the script driver.
+// Lower layers first; a file may include its own layer and those below it.
 struct Layer {
     std::string folder;
     int rank;
 };
 constexpr int Model = 1;
 const std::vector<Layer> Layers{
-    {"engine", 0},       {"core", Model}, {"online", Model},  {"world", Model},
-    {"scenario", Model}, {"ui", 2},       {"core/script", 3}, {"apps", 4},
+    {"engine", 0},       {"core", Model}, {"online", Model}, {"world", Model},
+    {"scenario", Model}, {"ui", 2},       {"script", 3},     {"apps", 4},
 };
 
 // The few includes from the model that run against the layers on purpose, each with its reason. An
@@ -52,14 +51,10 @@ const std::vector<Exception> Exceptions{
 // from src/ ("ui/Menu.h").
 std::optional<int> LayerOf(std::string path) {
     if (path.starts_with("src/")) path.erase(0, 4);
-    std::optional<int> rank;
-    std::size_t matched = 0;
+    const std::string folder = path.substr(0, path.find('/'));
     for (const Layer& layer : Layers)
-        if (path.starts_with(layer.folder + "/") && layer.folder.size() > matched) {
-            rank = layer.rank;
-            matched = layer.folder.size();
-        }
-    return rank;
+        if (layer.folder == folder && folder.size() < path.size()) return layer.rank;
+    return std::nullopt;
 }
 
 bool Excepted(const std::string& from, const std::string& included) {
@@ -124,11 +119,11 @@ TEST(IncludeLayersTest, TheRulesRefuseOnlyIncludesOfAHigherLayer) {
         {"src/scenario/Scenario.cpp", "ui/SafeLocalize.h", true},
         {"src/scenario/Response.cpp", "ui/ChatHUD.h", false},
         {"src/core/Globals.cpp", "ui/ChatHUD.h", true},
-        {"src/core/XmlHelper.cpp", "core/script/Script.h", false},
-        {"src/ui/Menu.cpp", "core/script/Script.h", false},
+        {"src/core/XmlHelper.cpp", "script/Script.h", false},
+        {"src/ui/Menu.cpp", "script/Script.h", false},
         {"src/ui/Menu.cpp", "scenario/Scenario.h", true},
-        {"src/core/script/WaitMenuStep.cpp", "ui/Menu.h", true},
-        {"apps/velmora/main.cpp", "core/script/Script.h", true},
+        {"src/script/WaitMenuStep.cpp", "ui/Menu.h", true},
+        {"apps/velmora/main.cpp", "script/Script.h", true},
         {"apps/velmora/main.cpp", "CommandLine.h", true},
         // A new folder has to be given its layer first.
         {"src/pharmacy/Shelf.cpp", "core/Globals.h", false},

@@ -1,4 +1,4 @@
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptStepRegistry.h"
 #include "engine/text/InvariantNumber.h"
 
 namespace Velmora {

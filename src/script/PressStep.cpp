@@ -1,4 +1,4 @@
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptStepRegistry.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputMap.h"
 #include "engine/input/KeyNames.h"

@@ -1,4 +1,4 @@
-#include "core/script/ScriptObjects.h"
+#include "script/ScriptObjects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/script/ScriptCommand.h"
-#include "core/script/ScriptStep.h"
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptCommand.h"
+#include "script/ScriptStep.h"
+#include "script/ScriptStepRegistry.h"
 
 #include <memory>
 #include <string>

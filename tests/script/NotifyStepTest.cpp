@@ -1,4 +1,4 @@
-#include "core/script/ScriptDriver.h"
+#include "script/ScriptDriver.h"
 #include "scenario/RunningScenario.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "core/script/Script.h"
+#include "script/Script.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptStepRegistry.h"
 #include "ui/Menu.h"
 
 namespace Velmora {

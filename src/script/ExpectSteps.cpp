@@ -1,5 +1,5 @@
-#include "core/script/ScriptObjects.h"
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptObjects.h"
+#include "script/ScriptStepRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,5 @@
 #include "core/Globals.h"
-#include "core/script/ScriptStepRegistry.h"
+#include "script/ScriptStepRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"

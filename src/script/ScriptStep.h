@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/script/ScriptContext.h"
-#include "core/script/ScriptStepResult.h"
+#include "script/ScriptContext.h"
+#include "script/ScriptStepResult.h"
 
 #include <string>
 

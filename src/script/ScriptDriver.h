@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/script/Script.h"
-#include "core/script/ScriptContext.h"
+#include "script/Script.h"
+#include "script/ScriptContext.h"
 #include "engine/core/Log.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "core/script/ScriptContext.h"
+#include "script/ScriptContext.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/script/ScriptStep.h"
+#include "script/ScriptStep.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/script/ScriptDriver.h"
+#include "script/ScriptDriver.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "core/script/Script.h"
+#include "script/Script.h"
 
 #include "engine/text/InvariantNumber.h"
 

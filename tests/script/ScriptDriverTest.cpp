@@ -1,4 +1,4 @@
-#include "core/script/ScriptDriver.h"
+#include "script/ScriptDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Screen.h"
