@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace Velmora {
 
 namespace {
@@ -41,8 +43,8 @@ void Notices::OpenInputBox(const std::string& title, const std::string& message,
         NotAsked("OpenInputBox", title);
 }
 
-void Notices::Install(Boxes boxes) {
-    Installed() = std::move(boxes);
+Notices::Boxes Notices::Install(Boxes boxes) {
+    return std::exchange(Installed(), std::move(boxes));
 }
 
 } // namespace Velmora

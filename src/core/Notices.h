@@ -37,8 +37,9 @@ public:
                              const std::string& buttonLabel, Engine::InputField::ContentType inputValidation,
                              std::function<void(std::string)> Callback);
 
-    // Not a test's state: kept across the resets between tests, as type registrations are.
-    static void Install(Boxes boxes);
+    // Not a test's state: kept across the resets between tests, as type registrations are. Returns
+    // the boxes installed before.
+    static Boxes Install(Boxes boxes);
 };
 
 } // namespace Velmora

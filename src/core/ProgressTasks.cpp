@@ -1,5 +1,7 @@
 #include "core/ProgressTasks.h"
 
+#include <utility>
+
 namespace Velmora {
 
 namespace {
@@ -33,8 +35,8 @@ void ProgressTasks::ResetCount() {
     if (Installed().resetCount) Installed().resetCount();
 }
 
-void ProgressTasks::Install(Bar bar) {
-    Installed() = std::move(bar);
+ProgressTasks::Bar ProgressTasks::Install(Bar bar) {
+    return std::exchange(Installed(), std::move(bar));
 }
 
 } // namespace Velmora

@@ -29,8 +29,9 @@ public:
     // Drops every task shown; tasks held by their adders stay incomplete.
     static void ResetCount();
 
-    // Not a test's state: kept across the resets between tests, as type registrations are.
-    static void Install(Bar bar);
+    // Not a test's state: kept across the resets between tests, as type registrations are. Returns
+    // the bar installed before.
+    static Bar Install(Bar bar);
 };
 
 } // namespace Velmora

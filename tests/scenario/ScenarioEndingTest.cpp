@@ -2,9 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "online/SessionManager.h"
+#include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManager.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -16,7 +18,11 @@ protected:
         session = scenario->gameObject().AddComponent<Velmora::SessionManager>();
         session->username = "learner";
         Velmora::Globals::sessionManager = session;
+        endings = Velmora::ScenarioEnded::Published().Subscribe(
+            [this](const Velmora::ScenarioEnded& ended) { endedScores.push_back(ended.score); });
     }
+
+    ~ScenarioEndingTest() override { Velmora::ScenarioEnded::Published().Unsubscribe(endings); }
 
     // Loads a scenario in the shop and plays it until "scenario.loaded"; the run's session log.
     std::shared_ptr<Velmora::SessionLog> Play(const std::string& name) {
@@ -27,14 +33,19 @@ protected:
 
     Velmora::SessionManager* session = nullptr;
     Velmora::ScenarioManager* catalogue = nullptr;
+    // The scores published by each end, in order.
+    std::vector<std::int32_t> endedScores;
+    Engine::Event<const Velmora::ScenarioEnded&>::Id endings = 0;
 };
 
 TEST_F(ScenarioEndingTest, EndsOnceAfterItsDelay) {
     const auto runLog = Play("Shop Visit");
     ASSERT_TRUE(runLog->started);
+    scenario->runningScoreTotal = 7;
     scenario->EndScenario(5.f);
     Step(50, Testing::ScenarioLoadingFixture::FixedFrame);
     scenario->EndScenario(5.f);
+    EXPECT_TRUE(endedScores.empty()) << "published only after the delay";
 
     EXPECT_TRUE(scenario->scenarioEnded);
     EXPECT_TRUE(EventRecorded("scenario.ended"));
@@ -46,6 +57,7 @@ TEST_F(ScenarioEndingTest, EndsOnceAfterItsDelay) {
     EXPECT_TRUE(runLog->completed) << "the end closes the run's session log";
     EXPECT_NEAR(Engine::Time::time() - endedAt, 5.0, 0.05);
     EXPECT_EQ(Scenario::endTime, endedAt) << "the second request changed nothing";
+    EXPECT_EQ(endedScores, std::vector<std::int32_t>{7}) << "one end, with the run's score";
 }
 
 TEST_F(ScenarioEndingTest, ANewLoadDuringTheEndDelayCancelsTheEnd) {
@@ -58,6 +70,7 @@ TEST_F(ScenarioEndingTest, ANewLoadDuringTheEndDelayCancelsTheEnd) {
 
     EXPECT_FALSE(scenario->scenarioEnded);
     EXPECT_FALSE(secondLog->completed) << "the old end did not close the new run's log";
+    EXPECT_TRUE(endedScores.empty()) << "a cancelled end shows no score card";
 }
 
 TEST_F(ScenarioEndingTest, TheTimeLimitEndsTheScenarioAtTheFirstTickPastItOutsideEditMode) {
