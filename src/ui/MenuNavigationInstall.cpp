@@ -76,9 +76,11 @@ bool ShowAgreement(const std::string& text, std::function<void()> accepted, std:
     accept->onClick.AddListener([eula, accepted = std::move(accepted)] {
         EulaMenu* shown = eula.Get();
         if (!shown) return;
+        // Removing the listeners ends this one's captures.
+        const std::function<void()> next = accepted;
         shown->close(true);
         if (Engine::Button* button = shown->AcceptButton()) button->onClick.RemoveAllListeners();
-        accepted();
+        next();
     });
     if (Engine::Button* quit = menu->QuitButton()) {
         quit->onClick.RemoveAllListeners();
