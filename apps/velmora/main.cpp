@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "online/DeepLinkController.h"
 #include "online/WebserverManager.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+
+    // Saves killed by a previous run left their temporary files behind.
+    Engine::AtomicFile::RemoveLeftovers(Engine::DataFolder::Root());
 
     Engine::World world;
     if (!Engine::SceneManager::LoadScene(options.scene)) {

@@ -1,5 +1,7 @@
 #include "core/FileSystemUtil.h"
 
+#include "engine/io/AtomicFile.h"
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -26,7 +28,7 @@ bool ListEntries(const fs::path& folder, std::vector<fs::path>& files, std::vect
         if (ec) return false;
         if (fs::is_directory(status))
             folders.push_back(it->path());
-        else if (fs::is_regular_file(status))
+        else if (fs::is_regular_file(status) && !Engine::AtomicFile::IsTemporary(it->path()))
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,23 @@ public:
             return {};
         }
     }
+
+    // Service replies are read member by member by their JSON type: a member of another type reads
+    // as absent, so a reply of unexpected shape never throws and its request always completes.
+
+    // The object the text holds; nothing when the text is not a JSON object.
+    static std::optional<nlohmann::json> ParseObject(std::string_view text);
+    // A string member.
+    static std::optional<std::string> Text(const nlohmann::json& object, const char* key);
+    // An id, which the service has sent both as text and as a whole number.
+    static std::optional<std::string> Id(const nlohmann::json& object, const char* key);
+    // A boolean member, or the texts "true", "false", "1", "0" and the numbers 1 and 0 that the
+    // service sends for flags.
+    static std::optional<bool> Flag(const nlohmann::json& object, const char* key);
+    // A whole-number member that fits 32 bits.
+    static std::optional<std::int32_t> Int32(const nlohmann::json& object, const char* key);
+    // An array member; null when absent or of another type.
+    static const nlohmann::json* Array(const nlohmann::json& object, const char* key);
 };
 
 } // namespace Velmora::Helpers

@@ -1,39 +1,26 @@
 #include "online/AuthenticationResponseDto.h"
 
-#include <nlohmann/json.hpp>
+#include "core/JsonHelper.h"
 
 namespace Velmora {
 
-namespace {
-
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto field = object.find(key);
-    if (field == object.end()) return {};
-    // The service has sent ids both as text and as numbers.
-    if (field->is_string()) return field->get<std::string>();
-    if (field->is_number_integer()) return std::to_string(field->get<long long>());
-    return {};
-}
-
-} // namespace
-
 std::optional<AuthenticationResponseDto> AuthenticationResponseDto::FromJson(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(json);
+    if (!object) return std::nullopt;
     AuthenticationResponseDto dto;
-    dto.session_id = TextOf(object, "session_id");
-    dto.player_id = TextOf(object, "player_id");
-    dto.username = TextOf(object, "username");
-    if (std::string email = TextOf(object, "email_address"); !email.empty())
-        dto.email_address = std::move(email);
-    const auto confirmed = object.find("confirmed_email");
-    dto.confirmed_email = confirmed != object.end() && confirmed->is_boolean() && confirmed->get<bool>();
-    if (const auto preferences = object.find("preferences");
-        preferences != object.end() && preferences->is_array()) {
+    dto.session_id = JsonHelper::Id(*object, "session_id").value_or("");
+    dto.player_id = JsonHelper::Id(*object, "player_id").value_or("");
+    dto.username = JsonHelper::Id(*object, "username").value_or("");
+    if (auto email = JsonHelper::Id(*object, "email_address"); email && !email->empty())
+        dto.email_address = std::move(*email);
+    dto.confirmed_email = JsonHelper::Flag(*object, "confirmed_email").value_or(false);
+    if (const auto* preferences = JsonHelper::Array(*object, "preferences")) {
         dto.preferences.emplace();
         for (const auto& entry : *preferences)
             if (entry.is_object())
-                dto.preferences->emplace_back(TextOf(entry, "simp_name"), TextOf(entry, "plap_value"));
+                dto.preferences->emplace_back(JsonHelper::Id(entry, "simp_name").value_or(""),
+                                              JsonHelper::Id(entry, "plap_value").value_or(""));
     }
     return dto;
 }

@@ -1,19 +1,19 @@
 #include "online/CheckEmailConfirmationRequest.h"
 
+#include "core/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 
 std::optional<CheckEmailConfirmationRequest::ResponseDto>
 CheckEmailConfirmationRequest::ResponseDto::FromJson(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(json);
+    if (!object) return std::nullopt;
     ResponseDto dto;
-    dto.email_confirmed = object.value("email_confirmed", false);
-    dto.email_bouncy = object.value("email_bouncy", false);
+    dto.email_confirmed = JsonHelper::Flag(*object, "email_confirmed").value_or(false);
+    dto.email_bouncy = JsonHelper::Flag(*object, "email_bouncy").value_or(false);
     return dto;
 }
 

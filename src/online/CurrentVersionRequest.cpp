@@ -1,13 +1,13 @@
 #include "online/CurrentVersionRequest.h"
 
 #include "core/BuildInfo.h"
+#include "core/JsonHelper.h"
 #include "core/MenuNavigation.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "ui/SafeLocalize.h"
 
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 
@@ -15,13 +15,12 @@ namespace Velmora {
 
 std::optional<CurrentVersionRequest::SuccessfulResponse>
 CurrentVersionRequest::SuccessfulResponse::FromJson(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(json);
+    if (!object) return std::nullopt;
     SuccessfulResponse record;
-    if (const auto build = object.find("currentBuild"); build != object.end())
-        record.currentBuild = build->is_string() ? build->get<std::string>() : build->dump();
-    if (const auto url = object.find("url"); url != object.end() && url->is_string())
-        record.url = url->get<std::string>();
+    record.currentBuild = JsonHelper::Id(*object, "currentBuild").value_or("");
+    record.url = JsonHelper::Text(*object, "url").value_or("");
     return record;
 }
 

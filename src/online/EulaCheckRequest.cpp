@@ -1,22 +1,19 @@
 #include "online/EulaCheckRequest.h"
 
+#include "core/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 
 std::optional<EulaCheckRequest::SuccessfulResponse>
 EulaCheckRequest::SuccessfulResponse::FromJson(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
-    const auto latest = object.find("latest");
-    const auto content = object.find("eula_content");
-    if (latest == object.end() || !latest->is_string()) return std::nullopt;
-    return SuccessfulResponse{latest->get<std::string>(), content != object.end() && content->is_string()
-                                                              ? content->get<std::string>()
-                                                              : ""};
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(json);
+    if (!object) return std::nullopt;
+    auto latest = JsonHelper::Text(*object, "latest");
+    if (!latest) return std::nullopt;
+    return SuccessfulResponse{std::move(*latest), JsonHelper::Text(*object, "eula_content").value_or("")};
 }
 
 std::shared_ptr<EulaCheckRequest>

@@ -1,5 +1,6 @@
 #include "online/GetScoresRequest.h"
 
+#include "core/JsonHelper.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
@@ -13,24 +14,20 @@ namespace {
 std::string Decimal(std::int32_t value) {
     return Engine::InvariantNumber::Format(value);
 }
-
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto member = object.find(key);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
 } // namespace
 
 std::optional<GetScoresRequest::SuccessfulResponse>
 GetScoresRequest::SuccessfulResponse::FromJson(std::string_view text) {
-    const auto object = nlohmann::json::parse(text, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
-    const auto scores = object.find("scores");
-    if (scores == object.end() || !scores->is_array()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(text);
+    if (!object) return std::nullopt;
+    const auto* scores = JsonHelper::Array(*object, "scores");
+    if (!scores) return std::nullopt;
     SuccessfulResponse response;
-    response.total_rows = TextOf(object, "total_rows");
-    response.total_filtered_rows = TextOf(object, "total_filtered_rows");
-    response.scenario_name = TextOf(object, "scenario_name");
-    response.results_per_page = TextOf(object, "results_per_page");
+    response.total_rows = JsonHelper::Id(*object, "total_rows").value_or("");
+    response.total_filtered_rows = JsonHelper::Id(*object, "total_filtered_rows").value_or("");
+    response.scenario_name = JsonHelper::Text(*object, "scenario_name").value_or("");
+    response.results_per_page = JsonHelper::Id(*object, "results_per_page").value_or("");
     try {
         scores->get_to(response.scores);
     } catch (const nlohmann::json::exception&) {

@@ -1,25 +1,19 @@
 #include "online/HighScore.h"
 
-#include <nlohmann/json.hpp>
+#include "core/JsonHelper.h"
 
 namespace Velmora {
 
-namespace {
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto member = object.find(key);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
-} // namespace
-
 void from_json(const nlohmann::json& object, HighScore& score) {
+    using Helpers::JsonHelper;
     if (!object.is_object())
         throw nlohmann::json::type_error::create(302, "a high score is an object", &object);
-    score.continent = TextOf(object, "continent");
-    score.city = TextOf(object, "city");
-    score.scenario_version = TextOf(object, "scenario_version");
-    score.pla_name = TextOf(object, "pla_name");
-    score.created_dt = TextOf(object, "created_dt");
-    score.simc_score = TextOf(object, "simc_score");
+    score.continent = JsonHelper::Text(object, "continent").value_or("");
+    score.city = JsonHelper::Text(object, "city").value_or("");
+    score.scenario_version = JsonHelper::Id(object, "scenario_version").value_or("");
+    score.pla_name = JsonHelper::Text(object, "pla_name").value_or("");
+    score.created_dt = JsonHelper::Text(object, "created_dt").value_or("");
+    score.simc_score = JsonHelper::Id(object, "simc_score").value_or("");
 }
 
 } // namespace Velmora

@@ -1,10 +1,7 @@
 #include "online/KeepAliveRequest.h"
 
+#include "core/JsonHelper.h"
 #include "engine/net/WebRequest.h"
-
-#include <nlohmann/json.hpp>
-
-#include <limits>
 
 namespace Velmora {
 
@@ -19,16 +16,12 @@ void KeepAliveRequest::OnFinished() {
 void KeepAliveRequest::HandleResponse(const Engine::WebRequest& web) {
     CompleteRequest(web);
     if (status != 200) return;
-    SuccessfulResponse record;
-    const auto json = nlohmann::json::parse(web.body(), nullptr, false);
-    const auto limit = json.is_object() ? json.find("max_inactivity_seconds") : json.end();
-    if (limit != json.end() && limit->is_number_integer()) {
-        const auto seconds = limit->get<std::int64_t>();
-        if (seconds >= std::numeric_limits<std::int32_t>::min() &&
-            seconds <= std::numeric_limits<std::int32_t>::max())
-            record.max_inactivity_seconds = static_cast<std::int32_t>(seconds);
-    }
-    reply = record;
+    reply = SuccessfulResponse::FromJson(web.body());
+}
+
+KeepAliveRequest::SuccessfulResponse KeepAliveRequest::SuccessfulResponse::FromJson(std::string_view json) {
+    const auto object = Helpers::JsonHelper::ParseObject(json);
+    return {object ? Helpers::JsonHelper::Int32(*object, "max_inactivity_seconds") : std::nullopt};
 }
 
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Velmora {
 
@@ -17,6 +18,7 @@ public:
     struct SuccessfulResponse {
         // Nothing when the reply lacks the field or it is not a whole number.
         std::optional<std::int32_t> max_inactivity_seconds;
+        static SuccessfulResponse FromJson(std::string_view json);
     };
     // Runs once per request, whatever the outcome; the record only for a 200 reply.
     using Completion = std::function<void(KeepAliveRequest&, const std::optional<SuccessfulResponse>&)>;

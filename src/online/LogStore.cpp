@@ -23,7 +23,8 @@ void LogStore::LoadSessionLogs() {
     std::error_code error;
     std::filesystem::directory_iterator entry(SessionLog::Folder(), error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
-        if (entry->is_regular_file(error)) ReadLogFile(entry->path());
+        if (entry->is_regular_file(error) && !Engine::AtomicFile::IsTemporary(entry->path()))
+            ReadLogFile(entry->path());
     if (error) Log::Error("Unable to access log directory - logs will not be saved!");
     // Oldest first: the names begin with the start time.
     std::ranges::sort(*_sessionLogs, {}, [](const auto& log) { return log->filepath; });

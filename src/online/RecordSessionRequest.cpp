@@ -1,14 +1,13 @@
 #include "online/RecordSessionRequest.h"
 
 #include "core/Globals.h"
+#include "core/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/net/WebRequest.h"
 #include "online/LoggableReply.h"
 #include "online/SessionLog.h"
 #include "online/SessionManager.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 
@@ -47,11 +46,18 @@ void RecordSessionRequest::HandleResponse(const Engine::WebRequest& reply) {
         Log::Info("Not logged in: could not save logs");
         return;
     }
-    const auto json = nlohmann::json::parse(reply.body(), nullptr, false);
-    const bool isMessage = json.is_object() && json.value("message", nlohmann::json()).is_string();
+    using Helpers::JsonHelper;
+    const auto json = JsonHelper::ParseObject(reply.body());
+    const auto message = json ? JsonHelper::Text(*json, "message") : std::nullopt;
     if (status == 200) {
+        if (message) responseMessage = *message;
+        // Anything else answering 200 (a portal's page, a reply about another log) leaves the file.
+        if (!Acknowledges(reply.body(), sessionData->uid)) {
+            Log::Warning("RecordSessionRequest::HandleResponse::The reply does not acknowledge log " +
+                         sessionData->uid + "; it is kept for a later upload");
+            return;
+        }
         Log::Info("Session logs saved");
-        if (isMessage) responseMessage = json["message"].get<std::string>();
         // The list may have been read again since this upload began: mark its copies too.
         sessionData->serverReceived = true;
         sessionData->DeleteLog();
@@ -59,13 +65,17 @@ void RecordSessionRequest::HandleResponse(const Engine::WebRequest& reply) {
             manager->logStore.MarkAsReceived(sessionData->uid);
         return;
     }
-    if (isMessage)
-        Log::Warning("Something unexpected has occurred: " +
-                     LoggableReply::Mask(json["message"].get<std::string>()));
+    if (message)
+        Log::Warning("Something unexpected has occurred: " + LoggableReply::Mask(*message));
     else
         Log::Warning("RecordSessionrequest::HandleResponse::Failed to read response: " +
                      LoggableReply::Mask(reply.body()));
     DefaultHandler(reply);
+}
+
+bool RecordSessionRequest::Acknowledges(std::string_view replyText, const std::string& uid) {
+    const auto json = Helpers::JsonHelper::ParseObject(replyText);
+    return json && Helpers::JsonHelper::Text(*json, "uid") == uid;
 }
 
 } // namespace Velmora

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Velmora {
 
@@ -22,6 +23,9 @@ public:
     static std::shared_ptr<RecordSessionRequest> Create(std::string url,
                                                         std::shared_ptr<SessionLog> sessionData);
     RecordSessionRequest(std::string url, std::shared_ptr<SessionLog> sessionData, Engine::WebForm form);
+
+    // The service acknowledges a log by answering with an object whose "uid" is the log's.
+    static bool Acknowledges(std::string_view replyText, const std::string& uid);
 
     Engine::Routine QueryServer() override;
     void HandleResponse(const Engine::WebRequest& reply) override;

@@ -1,32 +1,21 @@
 #include "online/RegisteredUser.h"
 
 #include "core/Globals.h"
+#include "core/JsonHelper.h"
 #include "online/AuthenticationResponseDto.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 
-namespace {
-
-std::string TextField(const nlohmann::json& record, const char* name) {
-    const auto field = record.find(name);
-    return field != record.end() && field->is_string() ? field->get<std::string>() : std::string();
-}
-
-} // namespace
-
 std::optional<RegisteredUser> RegisteredUser::FromJson(std::string_view text) {
-    const auto record = nlohmann::json::parse(text, nullptr, false);
-    if (!record.is_object()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto record = JsonHelper::ParseObject(text);
+    if (!record) return std::nullopt;
     RegisteredUser user;
-    user.session_id = TextField(record, "session_id");
-    user.player_id = TextField(record, "player_id");
-    user.username = TextField(record, "username");
-    user.email_address = TextField(record, "email_address");
-    if (const auto confirmed = record.find("confirmed_email");
-        confirmed != record.end() && confirmed->is_boolean())
-        user.confirmed_email = confirmed->get<bool>();
+    user.session_id = JsonHelper::Id(*record, "session_id").value_or("");
+    user.player_id = JsonHelper::Id(*record, "player_id").value_or("");
+    user.username = JsonHelper::Text(*record, "username").value_or("");
+    user.email_address = JsonHelper::Text(*record, "email_address").value_or("");
+    user.confirmed_email = JsonHelper::Flag(*record, "confirmed_email").value_or(user.confirmed_email);
     if (user.username.empty() || user.session_id.empty()) return std::nullopt;
     return user;
 }

@@ -1,5 +1,6 @@
 #include "online/SessionLog.h"
 
+#include "core/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
@@ -89,25 +90,20 @@ std::string SessionLog::ToJson() const {
 }
 
 std::optional<SessionLog> SessionLog::FromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    const auto actions = json.is_object() ? json.find("loggedActions") : json.end();
-    if (!json.is_object() || !json.value("uid", nlohmann::json()).is_string() || actions == json.end() ||
-        !actions->is_array())
-        return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto json = JsonHelper::ParseObject(text);
+    auto uid = json ? JsonHelper::Text(*json, "uid") : std::nullopt;
+    const auto* actions = json ? JsonHelper::Array(*json, "loggedActions") : nullptr;
+    if (!uid || !actions) return std::nullopt;
     SessionLog log;
-    log.uid = json["uid"].get<std::string>();
-    const auto received = json.find("serverReceived");
-    log.serverReceived = received != json.end() && received->is_boolean() && received->get<bool>();
+    log.uid = std::move(*uid);
+    log.serverReceived = JsonHelper::Flag(*json, "serverReceived").value_or(false);
     for (const auto& entry : *actions) {
         if (!entry.is_object()) return std::nullopt;
         LoggedAction action;
-        const auto text = [&entry](const char* key) {
-            const auto found = entry.find(key);
-            return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-        };
-        action.action = text("action");
-        action.value = text("value");
-        action.timeLogged = text("timeLogged");
+        action.action = JsonHelper::Text(entry, "action").value_or("");
+        action.value = JsonHelper::Text(entry, "value").value_or("");
+        action.timeLogged = JsonHelper::Text(entry, "timeLogged").value_or("");
         log.loggedActions.push_back(std::move(action));
     }
     return log;

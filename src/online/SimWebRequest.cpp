@@ -2,6 +2,7 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/JsonHelper.h"
 #include "core/Notices.h"
 #include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
@@ -15,7 +16,6 @@
 #include "online/WebserverManager.h"
 #include "ui/SafeLocalize.h"
 
-#include <nlohmann/json.hpp>
 
 #include <exception>
 
@@ -49,11 +49,8 @@ bool IsClearedCookie(const std::string& value) {
 } // namespace
 
 SimWebRequest::Response SimWebRequest::Response::FromJson(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object())
-        if (const auto message = json.find("message"); message != json.end() && message->is_string())
-            return {message->get<std::string>()};
-    return {};
+    const auto object = Helpers::JsonHelper::ParseObject(text);
+    return {object ? Helpers::JsonHelper::Text(*object, "message").value_or("") : std::string()};
 }
 
 SimWebRequest::SimWebRequest(std::string url, std::string apiMethod, bool useProgressBar)
@@ -81,6 +78,7 @@ Engine::Routine SimWebRequest::QueryServer() {
 Engine::Routine SimWebRequest::Exchange(std::shared_ptr<Engine::WebRequest> web) {
     if (useProgressBar) requestTask = ProgressTasks::AddTask("Sending request", true, "", false);
     web->Send();
+    sent = true;
     while (!web->isDone()) {
         progress = TransferProgress(*web);
         if (requestTask) requestTask->SetProgress(progress);
@@ -199,7 +197,9 @@ void SimWebRequest::SignOutAfterRejection() const {
 void SimWebRequest::ShowFailure(const Engine::WebRequest& reply, const std::string& replyText) const {
     const std::string address = Address();
     const std::string code = std::to_string(status);
-    const std::string notResponding = SafeLocalize::Localize("ErrorMessage/Server not responding");
+    // A 413 came from a service that did respond: it refused the size of what was sent.
+    const std::string notResponding = SafeLocalize::Localize(
+        status == 413 ? "ErrorMessage/Request too large" : "ErrorMessage/Server not responding");
     Log::Warning("SimWebRequest::DefaultHandler::Generic error attempting " + address + " [" + code + "]");
     if (replyText.empty()) {
         Log::Warning("Something unexpected has occurred: null response message [" + code + " " +

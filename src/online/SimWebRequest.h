@@ -50,6 +50,8 @@ public:
     const bool useProgressBar;
     // Set once the reply has been dealt with, whatever the outcome; waiters stop on it.
     bool finished = false;
+    // Set once the transfer has started; a request refused before sending never sets it.
+    bool sent = false;
 
     SimWebRequest(std::string url, std::string apiMethod, bool useProgressBar);
     SimWebRequest(std::string url, std::string apiMethod, bool useProgressBar, Engine::WebForm formData);

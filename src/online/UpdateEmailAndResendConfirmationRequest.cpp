@@ -1,21 +1,20 @@
 #include "online/UpdateEmailAndResendConfirmationRequest.h"
 
+#include "core/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora {
 
 std::optional<UpdateEmailAndResendConfirmationRequest::ResponseDto>
 UpdateEmailAndResendConfirmationRequest::ResponseDto::FromJson(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    using Helpers::JsonHelper;
+    const auto object = JsonHelper::ParseObject(json);
+    if (!object) return std::nullopt;
     ResponseDto dto;
-    dto.successful = object.value("successful", false);
-    if (const auto message = object.find("message"); message != object.end() && message->is_string())
-        dto.message = message->get<std::string>();
-    dto.email_changed = object.value("email_changed", false);
+    dto.successful = JsonHelper::Flag(*object, "successful").value_or(false);
+    if (auto message = JsonHelper::Text(*object, "message")) dto.message = std::move(*message);
+    dto.email_changed = JsonHelper::Flag(*object, "email_changed").value_or(false);
     return dto;
 }
 

@@ -77,5 +77,26 @@ TEST(VelmoraProgramTest, TheCommandLineExplainsItselfAndRefusesWhatCannotRun) {
     }
 }
 
+// Saves killed in an earlier run left their temporary files; the program removes them as it starts.
+TEST(VelmoraProgramTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
+    VelmoraProgram velmora("leftovers");
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    const auto leftoverLog = velmora.dataFolder / "PlayerLogs" / ".20261229170000.tmp-Ab12Cd";
+    const auto leftoverPrefs = velmora.dataFolder / ".device_prefs.json.tmp-x9Y8z7";
+    const auto log = velmora.dataFolder / "PlayerLogs" / "20261229170000";
+    write(leftoverLog, R"({"uid":"42_device_20261229170000","loggedActions":[)");
+    write(leftoverPrefs, "{");
+    write(log, R"({"uid":"42_device_20261229170000","serverReceived":false,"loggedActions":[]})");
+
+    EXPECT_EQ(velmora.RunScript("wait-frames 1\n"), 0) << velmora.output;
+    EXPECT_FALSE(std::filesystem::exists(leftoverLog));
+    EXPECT_FALSE(std::filesystem::exists(leftoverPrefs));
+    EXPECT_TRUE(std::filesystem::exists(log)) << "a finished log waits for its upload";
+    EXPECT_THAT(velmora.output, HasSubstr(leftoverLog.string() + ", left by an interrupted save."));
+}
+
 } // namespace
 } // namespace Testing

@@ -34,4 +34,37 @@ TEST_F(JsonHelperTest, UnreadableTextIsLoggedAndGivesNothing) {
     }
 }
 
+// Members are read by their JSON type; another type reads as absent, never as an exception.
+TEST_F(JsonHelperTest, MembersOfAnotherTypeReadAsAbsent) {
+    const auto object = JsonHelper::ParseObject(R"({"t": true, "one": "1", "no": "0", "f": "false", "two": 2,
+        "yes": "yes", "id": 42, "big": 3000000000, "neg": -5, "text": "x", "list": [1], "null": null})");
+    ASSERT_TRUE(object);
+    struct Case {
+        const char* key;
+        std::optional<bool> flag;
+        std::optional<std::string> id;
+        std::optional<std::int32_t> number;
+    };
+    const Case cases[] = {
+        {"t", true, std::nullopt, std::nullopt},          {"one", true, "1", std::nullopt},
+        {"no", false, "0", std::nullopt},                 {"f", false, "false", std::nullopt},
+        {"two", std::nullopt, "2", 2},                    {"yes", std::nullopt, "yes", std::nullopt},
+        {"id", std::nullopt, "42", 42},                   {"big", std::nullopt, "3000000000", std::nullopt},
+        {"neg", std::nullopt, "-5", -5},                  {"list", std::nullopt, std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt, std::nullopt}, {"missing", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(JsonHelper::Flag(*object, c.key), c.flag);
+        EXPECT_EQ(JsonHelper::Id(*object, c.key), c.id);
+        EXPECT_EQ(JsonHelper::Int32(*object, c.key), c.number);
+    }
+    EXPECT_EQ(JsonHelper::Text(*object, "id"), std::nullopt);
+    EXPECT_EQ(JsonHelper::Text(*object, "text"), "x");
+    EXPECT_NE(JsonHelper::Array(*object, "list"), nullptr);
+    EXPECT_EQ(JsonHelper::Array(*object, "text"), nullptr);
+    for (const char* notAnObject : {"[1]", "\"text\"", "{\"cut\": ", "<html>", ""})
+        EXPECT_FALSE(JsonHelper::ParseObject(notAnObject)) << notAnObject;
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "engine/core/Template.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/net/LoopbackServer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "online/AuthenticationInfo.h"
@@ -150,6 +151,63 @@ TEST_F(AgreementAndConfirmationTest, VersionCheckOffersOnlyANewerWholeBuildNumbe
 
     for (const std::string notWhole : {"1,000,000", "99.5", "", " 99999"})
         EXPECT_FALSE(CurrentVersionRequest::IsNewerBuild(notWhole, 1)) << notWhole;
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Velmora;
+
+// Flags arrive as booleans, as 0/1 and as their text; any other type reads as absent. Whatever the
+// shape, the reply is read and the caller hears back.
+TEST_F(AgreementAndConfirmationTest, ConfirmationFlagsOfAnyTypeAreReadAndTheCallerAlwaysHearsBack) {
+    std::string body;
+    LoopbackServer server([&](const ReceivedRequest&) { return ServerReply{200, {}, body}; });
+    struct Case {
+        std::string body;
+        bool first;
+        bool second;
+    };
+    const Case checks[] = {
+        {R"({"email_confirmed":true,"email_bouncy":"0"})", true, false},
+        {R"({"email_confirmed":"1","email_bouncy":"true"})", true, true},
+        {R"({"email_confirmed":1,"email_bouncy":"yes"})", true, false},
+        {R"({"email_confirmed":[true],"email_bouncy":{"b":1}})", false, false},
+        {R"({"email_confirmed":"false","email_bouncy":2})", false, false},
+    };
+    for (const Case& c : checks) {
+        SCOPED_TRACE(c.body);
+        body = c.body;
+        std::optional<std::pair<bool, bool>> flags;
+        auto request = std::make_shared<CheckEmailConfirmationRequest>(
+            server.Url("/api/"), [&flags](bool confirmed, bool bouncy) { flags = {confirmed, bouncy}; });
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+        EXPECT_EQ(flags, std::make_pair(c.first, c.second));
+    }
+    const Case updates[] = {
+        {R"({"successful":"yes","email_changed":"1","message":5})", false, true},
+        {R"({"successful":"true","email_changed":null,"message":"sent"})", true, false},
+        {R"({"successful":0})", false, false},
+    };
+    for (const Case& c : updates) {
+        SCOPED_TRACE(c.body);
+        body = c.body;
+        std::optional<UpdateEmailAndResendConfirmationRequest::ResponseDto> reply;
+        auto request = UpdateEmailAndResendConfirmationRequest::Create(
+            server.Url("/api/"), "ada@example.net",
+            [&reply](const UpdateEmailAndResendConfirmationRequest::ResponseDto& read) { reply = read; });
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->successful, c.first);
+        EXPECT_EQ(reply->email_changed, c.second);
+        EXPECT_EQ(reply->message, c.body.find("\"sent\"") != std::string::npos ? "sent" : "");
+    }
+    EXPECT_FALSE(AnyLineContains("failed: [json.exception"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "scenario/CatalogueFixture.h"
 #include "scenario/ScenarioFolders.h"
 #include "ui/ProgressBarHUD.h"
+#include "ui/SafeLocalize.h"
 
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,21 @@ TEST_F(DownloadHelperTest, NoServerOrAnUnwritableTargetIsNoDownload) {
     EXPECT_EQ(Download(200, "new", target).calls, 0);
     EXPECT_TRUE(fs::is_directory(target / "inside"));
     EXPECT_TRUE(ConnectivityBoxShown());
+}
+
+// A package whose catalogue id is no number is never asked for; the learner is told so, not that
+// the connection failed.
+TEST_F(DownloadHelperTest, ANonNumericIdIsReportedAsSuchNotAsAConnectionProblem) {
+    auto request = std::make_shared<GetScenarioRequest>(ApiUrl(), "12a", "7");
+    WebserverManager::RunWebRequest(request);
+    auto routine = webserver->StartCoroutine(DownloadHelper::DownloadFileViaSessionedRequest(
+        request, scenarios / "Ward_en_au.zip", [](bool) { ADD_FAILURE() << "no file to play"; }));
+    RunUntil([&] { return !routine.IsRunning(); });
+    EXPECT_FALSE(request->sent);
+    const std::string box = SafeLocalize::Localize("ErrorMessage/Scenario id not a number");
+    EXPECT_NE(box.find("not a number"), std::string::npos) << "the term has its English text";
+    EXPECT_TRUE(Logged("Displaying Error Message " + box));
+    EXPECT_FALSE(ConnectivityBoxShown());
 }
 
 class DoUnzipTest : public Testing::OnlineTest {

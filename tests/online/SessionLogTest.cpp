@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/net/LoopbackServer.h"
 #include "engine/ui/Text.h"
 #include "localservice/ServiceContext.h"
 #include "online/AuthenticationInfo.h"
@@ -184,6 +185,53 @@ TEST_F(SessionLogTest, ACorruptFileIsCopiedIntoTheLogAndDeletedWhenTheFolderIsRe
     EXPECT_EQ(session->logStore.sessionLogs()[0]->filepath, good.filepath);
     EXPECT_TRUE(AnyLineContains("; deleting corrupt log:\n[START LOG]\n{\n[END LOG]"));
     EXPECT_EQ(LogFiles(), std::vector<fs::path>{good.filepath});
+}
+
+// Only the service's acknowledgement of this log's uid deletes the file: a captive portal's page,
+// a reply about another log or one without a uid answers 200 too.
+TEST_F(SessionLogTest, AReplyThatDoesNotAcknowledgeTheLogsUidKeepsTheFile) {
+    std::string body;
+    Testing::LoopbackServer server([&](const Testing::ReceivedRequest&) { return Testing::ServerReply{200, {}, body}; });
+    ASSERT_TRUE(SessionLog::EnsureFolder());
+    auto log = std::make_shared<SessionLog>();
+    log->uid = "42_device_20261229170000";
+    log->filepath = SessionLog::Folder() / "20261229170000";
+    ASSERT_TRUE(log->SaveToFile());
+    const std::string acknowledgement = R"({"message":"Session logs saved","uid":")" + log->uid + R"("})";
+    for (const std::string& reply : {std::string("<html><body>Sign in to the network</body></html>"),
+                                     std::string(R"({"message":"Session logs saved","uid":"42_device_other"})"),
+                                     std::string(R"({"message":"Session logs saved"})"),
+                                     std::string(R"({"uid":42})"), std::string(), acknowledgement}) {
+        SCOPED_TRACE(reply);
+        body = reply;
+        logs.Clear();
+        auto request = RecordSessionRequest::Create(server.Url("/api/"), log);
+        WebserverManager::RunWebRequest(request);
+        RunUntilFinished(*request);
+        EXPECT_EQ(request->status, 200);
+        const bool acknowledged = reply == acknowledgement;
+        EXPECT_EQ(fs::exists(log->filepath), !acknowledged);
+        EXPECT_EQ(log->serverReceived, acknowledged);
+        EXPECT_EQ(Logged("Session logs saved"), acknowledged);
+    }
+}
+
+// A save killed before its rename leaves ".NAME.tmp-XXXXXX"; complete or not, it is no log.
+TEST_F(SessionLogTest, TemporaryFilesOfInterruptedSavesAreNotReadAsLogs) {
+    ASSERT_TRUE(SessionLog::EnsureFolder());
+    SessionLog good;
+    good.uid = "42_device_20261229170100";
+    good.filepath = SessionLog::Folder() / "20261229170100";
+    ASSERT_TRUE(good.SaveToFile());
+    const fs::path complete = SessionLog::Folder() / ".20261229170100.tmp-Ab12Cd";
+    const fs::path partial = SessionLog::Folder() / ".20261229170200.tmp-zz9Y0q";
+    fs::copy_file(good.filepath, complete);
+    ASSERT_TRUE(Engine::AtomicFile::Write(partial, R"({"uid":"42_device_20261229170200","loggedAc)"));
+
+    session->logStore.LoadSessionLogs();
+    ASSERT_EQ(session->logStore.sessionLogs().size(), 1u);
+    EXPECT_EQ(session->logStore.sessionLogs()[0]->filepath, good.filepath);
+    EXPECT_FALSE(AnyLineContains("Error reading logfile"));
 }
 
 TEST_F(SessionLogTest, ARefusedUploadKeepsTheFileAndShowsNoBox) {

@@ -123,6 +123,7 @@ TEST_F(WebRequestLayerTest, UnexpectedStatusesGetTheStandardReaction) {
         {402, "pay up", notResponding + "\npay up"},
         {402, "", notResponding + "\n" + address},
         {408, "", "Request Timed Out - server did not respond in a timely fashion [408]"},
+        {413, "", SafeLocalize::Localize("ErrorMessage/Request too large") + "\n" + address},
         {410, "", "Server reports resource is gone - you probably need to update your client [410]"},
         {500, "",
          "Server has suffered an error - if this error persists, please report this to the developers "

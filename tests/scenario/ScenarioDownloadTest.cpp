@@ -130,6 +130,20 @@ TEST_F(ScenarioDownloadTest, CloningAnOnlineScenarioNotOnTheDeviceDownloadsItFir
     EXPECT_TRUE(scenario->scenarioManifestItem.local) << "the clone is what plays";
 }
 
+// A package cut short in transfer is the download's fault, not a bug to report.
+TEST_F(ScenarioDownloadTest, ATruncatedPackageSaysWhyItCouldNotBeUnpacked) {
+    const fs::path staging = dataDir / "cut";
+    Testing::ScenarioContent::WriteScenario(staging, "Shop Visit", "Shop");
+    fs::create_directories(Package().parent_path());
+    ASSERT_TRUE(Engine::Zip::CreateFromDirectory(staging / folder, Package(), true));
+    fs::resize_file(Package(), fs::file_size(Package()) / 2);
+    scenario->localFilename = Package();
+
+    scenario->OnScenarioDownloaded(true);
+    EXPECT_TRUE(AnyLineContains("Displaying Error Message Could not unpack scenario: "));
+    EXPECT_FALSE(AnyLineContains("report this as a bug"));
+}
+
 TEST_F(ScenarioDownloadTest, APackageThatStaysBehindTheCatalogueGivesUpAtTheThirdDownload) {
     auto entry = Offer("2");
     SignIn("ada", false);

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -29,12 +30,34 @@ struct PendingReference {
     int external = -1; // index into the externals of a copy
 };
 
-// One build: the objects made, their references to bind, and what "/" means.
+// One build: the objects made, their references to bind, what "/" means, and the templates being
+// instanced inside one another.
 struct Build {
     std::vector<GameObject*> roots;
     std::vector<PendingReference> references;
     const std::vector<Object*>* externals = nullptr;
+    std::vector<std::string> templateChain;
 };
+
+// Templates nested deeper than this are refused, like a template that instances itself: either
+// would otherwise build until the stack runs out.
+constexpr std::size_t MaxTemplateDepth = 32;
+
+// Adds `stored` to the chain, or logs the chain and refuses it.
+bool EnterTemplate(Build& build, const Template& stored, const GameObject& into) {
+    const bool cycle = std::ranges::find(build.templateChain, stored.name()) != build.templateChain.end();
+    if (!cycle && build.templateChain.size() < MaxTemplateDepth) {
+        build.templateChain.push_back(stored.name());
+        return true;
+    }
+    std::string chain;
+    for (const auto& name : build.templateChain)
+        chain += name + " > ";
+    Log::Error("SceneBuilder::ReadChildren::Template '" + stored.name() + "' is not instanced in " + into.name +
+               (cycle ? ": it instances itself (" : ": templates nest too deeply (") + chain + stored.name() +
+               ").");
+    return false;
+}
 
 std::string Describe(const Component& component, std::string_view field) {
     return component.GetTypeName() + "." + std::string(field) + " on " + component.gameObject().name;
@@ -146,20 +169,22 @@ void ReadChildren(const pugi::xml_node& element, GameObject& object, Build& buil
                            std::string(child.attribute("template").value()) + "' for " + object.name + ".");
                 continue;
             }
+            if (!EnterTemplate(build, *stored, object)) continue;
             const auto templateElement = stored->objectElement();
             // A merged template adds its root's components and children to this object, so that
             // components which must share one object can still be stored apart.
             if (child.attribute("merge").as_bool(false)) {
                 ReadChildren(templateElement, object, build);
-                continue;
+            } else {
+                GameObject& made =
+                    *GameObject::Create(templateElement.attribute("name").value(), &object.transform());
+                ReadObject(templateElement, made, build);
+                if (auto name = child.attribute("name")) made.name = name.value();
+                if (auto active = child.attribute("active"))
+                    SceneBuilderAccess::SetActiveFlag(made, active.as_bool(true));
+                ReadTransform(child, made.transform());
             }
-            GameObject& made =
-                *GameObject::Create(templateElement.attribute("name").value(), &object.transform());
-            ReadObject(templateElement, made, build);
-            if (auto name = child.attribute("name")) made.name = name.value();
-            if (auto active = child.attribute("active"))
-                SceneBuilderAccess::SetActiveFlag(made, active.as_bool(true));
-            ReadTransform(child, made.transform());
+            build.templateChain.pop_back();
         }
     }
 }
@@ -236,9 +261,11 @@ void Finish(Build& build) {
 }
 
 GameObject* BuildOne(const pugi::xml_node& element, Transform* parent, const Vector3* position,
-                     const Quaternion* rotation, const std::vector<Object*>* externals) {
+                     const Quaternion* rotation, const std::vector<Object*>* externals,
+                     const Template* original = nullptr) {
     Build build;
     build.externals = externals;
+    if (original) build.templateChain.push_back(original->name());
     GameObject* made = GameObject::Create(element.attribute("name").value(), parent);
     build.roots.push_back(made);
     ReadObject(element, *made, build);
@@ -325,7 +352,7 @@ bool SceneBuilder::BuildScene(const pugi::xml_node& sceneElement, Scene& scene) 
 
 GameObject* SceneBuilder::Instantiate(const Template& original, Transform* parent, const Vector3* position,
                                       const Quaternion* rotation) {
-    return BuildOne(original.objectElement(), parent, position, rotation, nullptr);
+    return BuildOne(original.objectElement(), parent, position, rotation, nullptr, &original);
 }
 
 GameObject* SceneBuilder::Clone(const GameObject& original, Transform* parent, const Vector3* position,

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +75,30 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes, mode_t mode
     }
     SyncFolder(folder);
     return true;
+}
+
+bool AtomicFile::IsTemporary(const fs::path& path) {
+    constexpr std::string_view marker = ".tmp-";
+    constexpr std::size_t uniquePart = 6; // what mkostemp puts in place of "XXXXXX"
+    const std::string name = path.filename().string();
+    if (name.size() < 1 + 1 + marker.size() + uniquePart || name.front() != '.') return false;
+    const std::size_t at = name.size() - uniquePart - marker.size();
+    return name.compare(at, marker.size(), marker) == 0 &&
+           std::all_of(name.end() - uniquePart, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTemporary(it->path()) && it->is_regular_file(ec)) leftovers.push_back(it->path());
+    int removed = 0;
+    for (const auto& path : leftovers)
+        if (fs::remove(path, ec)) {
+            ++removed;
+            Log::Info("AtomicFile::RemoveLeftovers::Removed " + path.string() + ", left by an interrupted save.");
+        }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::Read(const fs::path& path) {

@@ -19,6 +19,12 @@ public:
 
     // The whole file; nothing when it is missing or cannot be read (the latter is logged).
     static std::optional<std::string> Read(const std::filesystem::path& path);
+
+    // A write killed before its rename leaves its temporary file (".NAME.tmp-XXXXXX"): no reader
+    // takes one for data, and the program removes them below its data folder when it starts.
+    static bool IsTemporary(const std::filesystem::path& path);
+    // Removes every temporary file below `folder`; the number removed.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 } // namespace Engine

@@ -264,7 +264,7 @@ std::optional<std::vector<FolderEntry>> ListFolder(const fs::path& folder, const
     std::vector<FolderEntry> entries;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path() == archive || it->path() == temporary) continue;
+        if (it->path() == archive || it->path() == temporary || AtomicFile::IsTemporary(it->path())) continue;
         auto type = it->symlink_status(ec).type();
         if (type != fs::file_type::directory && type != fs::file_type::regular) {
             error = "Could not archive " + it->path().string() + ": only files and folders are archived";

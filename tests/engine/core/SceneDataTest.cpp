@@ -174,3 +174,59 @@ TEST_F(SceneData, SceneLoadedHandlersOfAComponentGoWhenItIsDisabledOrDestroyed) 
 }
 
 } // namespace
+
+namespace {
+
+// Templates that instance one another must be refused where the chain closes, not built until
+// the stack runs out; everything outside the refused instance is still built.
+TEST_F(SceneData, ATemplateThatInstancesItselfIsRefusedWithItsChainLogged) {
+    Template::RegisterFromText(R"(<templates>
+      <template name="Self"><object name="Self"><object name="Kept"/><instance template="Self"/></object></template>
+      <template name="Ring A"><object name="A"><instance template="Ring B"/></object></template>
+      <template name="Ring B"><object name="B"><instance template="Ring A" merge="true"/></object></template>
+    </templates>)");
+    struct Case {
+        const char* name;
+        const char* refusal;
+        const char* builtChild;
+    };
+    const Case cases[] = {
+        {"Self", "SceneBuilder::ReadChildren::Template 'Self' is not instanced in Self: it instances itself (Self > Self).",
+         "Kept"},
+        {"Ring A",
+         "SceneBuilder::ReadChildren::Template 'Ring A' is not instanced in B: it instances itself (Ring A > Ring B > "
+         "Ring A).",
+         "B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.Clear();
+        GameObject* made = Object::Instantiate(*Template::Find(c.name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(logs.Contains(c.refusal, LogLevel::Error));
+        EXPECT_EQ(logs.Lines().size(), 1u) << "refused once, nothing else wrong";
+        EXPECT_NE(made->transform().Find(c.builtChild), nullptr);
+    }
+}
+
+TEST_F(SceneData, TemplatesNestedTooDeeplyAreRefused) {
+    std::string text = "<templates>";
+    std::string chain;
+    for (int i = 0; i < 40; ++i) {
+        const std::string level = std::to_string(i);
+        text += "<template name=\"Level " + level + "\"><object name=\"L" + level + "\"><instance template=\"Level " +
+                std::to_string(i + 1) + "\"/></object></template>";
+        if (i < 32) chain += "Level " + level + " > ";
+    }
+    text += "<template name=\"Level 40\"><object name=\"Bottom\"/></template></templates>";
+    Template::RegisterFromText(text);
+    ASSERT_NE(Object::Instantiate(*Template::Find("Level 0")), nullptr);
+    EXPECT_TRUE(logs.Contains("SceneBuilder::ReadChildren::Template 'Level 32' is not instanced in L31: templates "
+                              "nest too deeply (" + chain + "Level 32).",
+                              LogLevel::Error));
+    EXPECT_NE(GameObject::Find("L31"), nullptr);
+    EXPECT_EQ(GameObject::Find("L32"), nullptr);
+    EXPECT_EQ(GameObject::Find("Bottom"), nullptr);
+}
+
+} // namespace

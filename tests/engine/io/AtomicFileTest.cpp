@@ -68,3 +68,28 @@ TEST_F(AtomicFileTest, MissingFolderFailsAndMissingFileReadsAsNothingQuietly) {
     EXPECT_FALSE(AtomicFile::Read(root));
     EXPECT_EQ(log.Lines().size(), 1u);
 }
+
+TEST_F(AtomicFileTest, TemporaryFilesAreKnownByTheirWholeName) {
+    for (const char* name : {".record.json.tmp-Ab12Cd", ".20261229170000.tmp-000000", ".a.tmp-zzzzzz"})
+        EXPECT_TRUE(AtomicFile::IsTemporary(root / name)) << name;
+    for (const char* name : {"record.json.tmp-Ab12Cd", ".tmp-Ab12Cd", "..tmp-Ab12C", ".record.tmp-Ab12Cde",
+                             ".record.tmp-Ab-2Cd", ".record.json", "record.json"})
+        EXPECT_FALSE(AtomicFile::IsTemporary(root / name)) << name;
+}
+
+// Leftovers anywhere below the folder go; everything else, hidden files too, stays.
+TEST_F(AtomicFileTest, RemovingLeftoversTakesOnlyTemporaryFiles) {
+    WriteText(root / ".device_prefs.json.tmp-Ab12Cd", "{\"half");
+    WriteText(root / "PlayerLogs" / ".20261229170000.tmp-q1W2e3", "{}");
+    WriteText(root / "PlayerLogs" / "20261229170000", "{}");
+    WriteText(root / ".hidden", "mine");
+    fs::create_directories(root / ".folder.tmp-Ab12Cd");
+
+    LogCapture logs;
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(root), 2);
+    EXPECT_EQ(Listing(root), (std::set<std::string>{".folder.tmp-Ab12Cd", ".hidden", "PlayerLogs",
+                                                   "PlayerLogs/20261229170000"}));
+    EXPECT_TRUE(logs.Contains("AtomicFile::RemoveLeftovers::Removed " + (root / "PlayerLogs" / ".20261229170000.tmp-q1W2e3").string() +
+                              ", left by an interrupted save."));
+    EXPECT_EQ(logs.Lines().size(), 2u);
+}

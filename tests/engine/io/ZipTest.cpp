@@ -146,6 +146,15 @@ TEST_F(ZipTest, UnreadableArchivesAndMissingEntriesReadAsNothing) {
     EXPECT_FALSE(Zip::ReadEntry(root / "good.zip", "other.xml"));
 }
 
+// A temporary file of a killed save holds no data of the folder: it is never packed for upload.
+TEST_F(ZipTest, TemporaryFilesOfInterruptedSavesAreNotArchived) {
+    fs::path folder = root / "Ward_en_GB";
+    WriteText(folder / "scenario.xml", "<scenario/>");
+    WriteText(folder / ".scenario.xml.tmp-Ab12Cd", "<scen");
+    ASSERT_TRUE(Zip::CreateFromDirectory(folder, root / "Ward_en_GB.zip"));
+    EXPECT_EQ(Zip::ListEntries(root / "Ward_en_GB.zip"), std::vector<std::string>{"scenario.xml"});
+}
+
 TEST_F(ZipTest, EmptyFolderMakesAnEmptyArchive) {
     fs::create_directories(root / "empty");
     ASSERT_TRUE(Zip::CreateFromDirectory(root / "empty", root / "empty.zip"));
