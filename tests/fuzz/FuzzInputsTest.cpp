@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct SavedInput {
     std::string target;
     fs::path file;
 };
+
+void PrintTo(const SavedInput& input, std::ostream* out) {
+    *out << input.file.string();
+}
 
 // fuzz/crashes/TARGET/* holds every input that once crashed a target; fuzz/corpus/TARGET/* its seeds.
 std::vector<SavedInput> SavedInputs() {
