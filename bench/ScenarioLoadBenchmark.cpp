@@ -9,9 +9,12 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFolders.h"
 #include "scenario/SimSceneManager.h"
+#include "world/Conversationalist.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Velmora::Scenario;
+using Clock = std::chrono::steady_clock;
 
 constexpr int characterCount = 50;
 constexpr int responseCount = 2000;
@@ -49,9 +53,9 @@ std::string ScenarioText() {
                        "<scene>BenchShop</scene><version>1</version><spawn>default</spawn></meta><actions>";
     for (int i = 0; i < responseCount; ++i) {
         const std::string npc = "npc" + std::to_string(i % characterCount);
-        text += "<interact_response key=\"" + npc + ".option" + std::to_string(i) + "\"><response id=\"r" +
-                std::to_string(i) + "\" dependencies=\"" + npc +
-                ".talk\"><score value=\"1\" rationale=\"Asked\"/>" + "</response></interact_response>";
+        text += "<interact_response explicit=\"" + npc + ".option" + std::to_string(i) +
+                "\"><response id=\"r" + std::to_string(i) + "\"><dependencies>" + npc +
+                ".talk</dependencies><score value=\"1\" rationale=\"Asked\"/></response></interact_response>";
     }
     text += "</actions><NPCs>";
     for (int i = 0; i < characterCount; ++i)
@@ -80,6 +84,7 @@ public:
         Engine::Object::DontDestroyOnLoad(managers);
         scenario = managers->AddComponent<Scenario>();
         Velmora::Globals::scenario = scenario;
+        Velmora::Globals::managersObject = managers;
         Velmora::Globals::sceneManager = managers->AddComponent<Velmora::SimSceneManager>();
         entry.scenarioName = "Bench";
         entry.local = true;
@@ -90,13 +95,33 @@ public:
     }
 
     // Steps 20 ms frames until the scenario reports itself loaded; false when it never does.
-    bool Load() {
-        Scenario::StartLoadingScenario(entry);
+    // `longestFrame` is the longest call of the load: its start or one frame.
+    bool Load(Clock::duration& longestFrame) {
+        longestFrame = Clock::duration::zero();
+        const auto timed = [&longestFrame](auto&& step) {
+            const auto started = Clock::now();
+            step();
+            longestFrame = std::max(longestFrame, Clock::now() - started);
+        };
+        timed([this] { Scenario::StartLoadingScenario(entry); });
         for (int frame = 0; frame < 2000; ++frame) {
             if (Scenario::usedEvents.contains("scenario.loaded")) return true;
-            world.Step(0.02f);
+            timed([this] { world.Step(0.02f); });
         }
         return false;
+    }
+
+    // Why the loaded scenario is not the one written, or "" when every character and response is there.
+    std::string Mismatch() const {
+        if (scenario->npcs.size() != characterCount) return "not every character was spawned";
+        for (const auto& [id, character] : Velmora::Conversationalist::allConversationalists)
+            if (character && !character->ready) return "a character never read its definition";
+        if (Scenario::interactResponses.size() != responseCount)
+            return "not every interaction response was made";
+        for (const auto& [key, interactResponse] : Scenario::interactResponses)
+            if (!interactResponse || interactResponse->responses.size() != 1)
+                return "an interaction response was made without its response";
+        return "";
     }
 
     fs::path folder;
@@ -105,18 +130,49 @@ public:
     Velmora::ScenarioManifestItem entry;
 };
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Disk to "scenario.loaded"; the longest single frame of the load is reported beside it.
 void BM_LoadLargeScenario(benchmark::State& state) {
     BenchmarkScenario bench;
+    Clock::duration longest{};
+    Clock::duration longestOfAll{};
     for (auto _ : state) {
-        if (!bench.Load()) {
+        if (!bench.Load(longest)) {
             state.SkipWithError("the scenario never finished loading");
-            break;
+            return;
         }
-        benchmark::DoNotOptimize(bench.scenario->npcs.size());
+        longestOfAll = std::max(longestOfAll, longest);
+    }
+    if (const std::string mismatch = bench.Mismatch(); !mismatch.empty()) {
+        state.SkipWithError(mismatch.c_str());
+        return;
     }
     state.counters["characters"] = static_cast<double>(bench.scenario->npcs.size());
+    state.counters["responses"] = static_cast<double>(Scenario::interactResponses.size());
+    state.counters["longestFrameMs"] = Milliseconds(longestOfAll);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoadLargeScenario)->Unit(benchmark::kMillisecond);
+
+// One headless frame of the loaded scenario with its 50 characters.
+void BM_LoadedScenarioFrame(benchmark::State& state) {
+    BenchmarkScenario bench;
+    Clock::duration longest{};
+    if (!bench.Load(longest)) {
+        state.SkipWithError("the scenario never finished loading");
+        return;
+    }
+    if (const std::string mismatch = bench.Mismatch(); !mismatch.empty()) {
+        state.SkipWithError(mismatch.c_str());
+        return;
+    }
+    for (auto _ : state)
+        bench.world.Step(0.02f);
+    state.counters["characters"] = static_cast<double>(bench.scenario->npcs.size());
+}
+BENCHMARK(BM_LoadedScenarioFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Event notification with a scenario's worth of registered dependency expressions.
 #include "core/Globals.h"
+#include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,33 +116,63 @@ void BM_CreateExpressionWithRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateExpressionWithRecord);
 
+// 2,000 interaction responses with one conditional response each, written through the project's
+// own XML writer (which escapes the "<" and "&" of the conditions) and read back by the loader.
+std::map<std::string, std::shared_ptr<Velmora::InteractResponse>> LoadResponses(int count) {
+    Velmora::Helpers::XmlHelper actions;
+    pugi::xml_node root = actions.CreateSimpleNode("actions", "");
+    for (int i = 0; i < count; ++i) {
+        pugi::xml_node element = root.append_move(actions.CreateSimpleNode("interact_response", ""));
+        actions.AddAttribute(element, "explicit",
+                             "npc" + std::to_string(i % characterCount) + ".ask" + std::to_string(i));
+        pugi::xml_node response = element.append_move(actions.CreateSimpleNode("response", ""));
+        actions.AddAttribute(response, "id", "r" + std::to_string(i));
+        response.append_move(actions.CreateSimpleNode("dependencies", ConditionFor(i)));
+    }
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node node : root.children("interact_response"))
+        nodes.push_back(node);
+    return Velmora::InteractResponse::LoadFromXml(nodes);
+}
+
+// Whether every key was loaded with its one response.
+bool AllResponsesMade(const std::map<std::string, std::shared_ptr<Velmora::InteractResponse>>& loaded,
+                      int count) {
+    if (static_cast<int>(loaded.size()) != count) return false;
+    return std::all_of(loaded.begin(), loaded.end(), [](const auto& entry) {
+        return entry.second && entry.second->responses.size() == 1 && entry.second->responses.front();
+    });
+}
+
 // A large scenario: 5,000 expressions and 2,000 interaction responses, each with a conditional
 // response, taking 100,000 events of a run (first reports, repeats and values) per iteration.
 void BM_ScenarioRunEvents(benchmark::State& state) {
     constexpr int responseCount = 2000;
     constexpr int eventsPerRun = 100000;
     RunningScenario run(5000);
-    pugi::xml_document actions;
-    std::string text = "<actions>";
-    for (int i = 0; i < responseCount; ++i)
-        text += "<interact_response explicit=\"npc" + std::to_string(i % characterCount) + ".ask" +
-                std::to_string(i) + "\"><response id=\"r" + std::to_string(i) + "\"><dependencies>" +
-                ConditionFor(i) + "</dependencies></response></interact_response>";
-    actions.load_string((text + "</actions>").c_str());
-    std::vector<pugi::xml_node> nodes;
-    for (pugi::xml_node node : actions.child("actions").children("interact_response"))
-        nodes.push_back(node);
-    Scenario::interactResponses = Velmora::InteractResponse::LoadFromXml(nodes);
+    Velmora::Globals::managersObject = &run.scenario->gameObject();
+    Scenario::interactResponses = LoadResponses(responseCount);
+    if (!AllResponsesMade(Scenario::interactResponses, responseCount)) {
+        state.SkipWithError("the interaction responses were not all loaded");
+        return;
+    }
+    const std::size_t expressions = run.scenario->allDependencies.size();
+    if (expressions != 5000 + responseCount) {
+        state.SkipWithError("the registered expressions are not the 7,000 intended");
+        return;
+    }
 
     std::vector<std::string> ids;
     for (int i = 0; i < eventsPerRun; ++i)
         ids.push_back("npc" + std::to_string(i % characterCount) + (i % 3 == 0 ? ".ask" : ".option") +
                       std::to_string(i % (2 * responseCount)));
+    std::vector<std::string> valueIds;
+    for (int i = 0; i < characterCount; ++i)
+        valueIds.push_back("npc" + std::to_string(i) + ".anger");
     for (auto _ : state) {
         for (int i = 0; i < eventsPerRun; ++i) {
             if (i % 10 == 0)
-                run.scenario->NotifyEvents("npc" + std::to_string(i % characterCount) + ".anger",
-                                           static_cast<float>(i % 6));
+                run.scenario->NotifyEvents(valueIds[i % characterCount], static_cast<float>(i % 6));
             else
                 run.scenario->NotifyEvents(ids[i]);
         }
@@ -147,6 +180,8 @@ void BM_ScenarioRunEvents(benchmark::State& state) {
         Scenario::usedEvents.clear();
         state.ResumeTiming();
     }
+    state.counters["expressions"] = static_cast<double>(expressions);
+    state.counters["responses"] = static_cast<double>(Scenario::interactResponses.size());
     state.SetItemsProcessed(state.iterations() * eventsPerRun);
     Scenario::interactResponses.clear();
 }

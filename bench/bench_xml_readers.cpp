@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -48,43 +50,86 @@ void BM_LoadScenarioText(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScenarioText)->Unit(benchmark::kMillisecond);
 
-// Every field of every character and option read the way the scenario model's readers do.
-void BM_LoadAndReadEveryField(benchmark::State& state) {
+// Every field of every character and option read the way the scenario model's readers do; the
+// number of reads is added to `reads`. False when the characters could not be found.
+bool TypedReads(const std::string& text, std::int64_t& reads, double& checksum) {
+    XmlHelper xml;
+    xml.LoadText(text);
+    checksum += xml.CheckAndSetInt("/scenario/meta/timeLimit", false);
+    const auto npcs = XmlHelper::CheckAndSetChildren(xml, "/scenario/NPCs");
+    if (!npcs) return false;
+    for (pugi::xml_node npc : *npcs) {
+        checksum += XmlHelper::CheckAndSetString(npc, "@npcid", false).size();
+        checksum += XmlHelper::CheckAndSetBool(npc, "@spawnAtLoad", true, false);
+        checksum += XmlHelper::CheckAndSetString(npc, "name", false).size();
+        checksum += XmlHelper::CheckAndSetFloat(npc, "startVitals/temperature", false);
+        checksum += XmlHelper::CheckAndSetInt(npc, "startVitals/heartrate", false);
+        reads += 6;
+        const auto options = XmlHelper::CheckAndSetChildren(npc, "options");
+        if (!options) continue;
+        for (pugi::xml_node option : *options) {
+            checksum += XmlHelper::CheckAndSetString(option, "@id", false).size();
+            checksum += XmlHelper::CheckAndSetString(option, "@group", true).size();
+            checksum += XmlHelper::CheckAndSetInt(option, "@roles", false);
+            checksum += XmlHelper::CheckAndSetString(option, "text", false).size();
+            checksum += XmlHelper::CheckAndSetString(option, "dependencies", false).size();
+            checksum += XmlHelper::CheckAndSetFloat(option, "score/@value", false);
+            checksum += XmlHelper::CheckAndSetBool(option, "score/@critical", true, false);
+            checksum += XmlHelper::CheckAndSetFloat(option, "response/@delay", true);
+            checksum += XmlHelper::CheckAndSetString(option, "response/text", false).size();
+            checksum += XmlHelper::CheckAndSetBool(option, "response/spawn/@atLoad", true, false);
+            checksum += XmlHelper::CheckAndSetString(option, "response/@missing", true).size();
+            reads += 11;
+        }
+    }
+    return true;
+}
+
+// The same fields read straight from the parser's own accessors: the floor for the typed readers.
+bool RawReads(const std::string& text, double& checksum) {
+    pugi::xml_document xml;
+    if (!xml.load_buffer(text.data(), text.size())) return false;
+    const pugi::xml_node scenario = xml.child("scenario");
+    checksum += scenario.child("meta").child("timeLimit").text().as_int();
+    const pugi::xml_node npcs = scenario.child("NPCs");
+    if (!npcs) return false;
+    for (pugi::xml_node npc : npcs.children()) {
+        checksum += std::string(npc.attribute("npcid").value()).size();
+        checksum += npc.attribute("spawnAtLoad").as_bool();
+        checksum += std::string(npc.child("name").text().get()).size();
+        checksum += npc.child("startVitals").child("temperature").text().as_float();
+        checksum += npc.child("startVitals").child("heartrate").text().as_int();
+        for (pugi::xml_node option : npc.child("options").children()) {
+            checksum += std::string(option.attribute("id").value()).size();
+            checksum += std::string(option.attribute("group").value()).size();
+            checksum += option.attribute("roles").as_int();
+            checksum += std::string(option.child("text").text().get()).size();
+            checksum += std::string(option.child("dependencies").text().get()).size();
+            checksum += option.child("score").attribute("value").as_float();
+            checksum += option.child("score").attribute("critical").as_bool();
+            const pugi::xml_node response = option.child("response");
+            checksum += response.attribute("delay").as_float();
+            checksum += std::string(response.child("text").text().get()).size();
+            checksum += response.child("spawn").attribute("atLoad").as_bool();
+            checksum += std::string(response.attribute("missing").value()).size();
+        }
+    }
+    return true;
+}
+
+void QuietLog() {
     Engine::Log::SetEchoToStandardError(false);
     Engine::Log::SetFile({});
+}
+
+void BM_LoadAndReadEveryField(benchmark::State& state) {
+    QuietLog();
     std::int64_t reads = 0;
     for (auto _ : state) {
-        XmlHelper xml;
-        xml.LoadText(Text());
-        double checksum = xml.CheckAndSetInt("/scenario/meta/timeLimit", false);
-        const auto npcs = XmlHelper::CheckAndSetChildren(xml, "/scenario/NPCs");
-        if (!npcs) {
+        double checksum = 0;
+        if (!TypedReads(Text(), reads, checksum)) {
             state.SkipWithError("no characters read");
-            break;
-        }
-        for (pugi::xml_node npc : *npcs) {
-            checksum += XmlHelper::CheckAndSetString(npc, "@npcid", false).size();
-            checksum += XmlHelper::CheckAndSetBool(npc, "@spawnAtLoad", true, false);
-            checksum += XmlHelper::CheckAndSetString(npc, "name", false).size();
-            checksum += XmlHelper::CheckAndSetFloat(npc, "startVitals/temperature", false);
-            checksum += XmlHelper::CheckAndSetInt(npc, "startVitals/heartrate", false);
-            reads += 6;
-            const auto options = XmlHelper::CheckAndSetChildren(npc, "options");
-            if (!options) continue;
-            for (pugi::xml_node option : *options) {
-                checksum += XmlHelper::CheckAndSetString(option, "@id", false).size();
-                checksum += XmlHelper::CheckAndSetString(option, "@group", true).size();
-                checksum += XmlHelper::CheckAndSetInt(option, "@roles", false);
-                checksum += XmlHelper::CheckAndSetString(option, "text", false).size();
-                checksum += XmlHelper::CheckAndSetString(option, "dependencies", false).size();
-                checksum += XmlHelper::CheckAndSetFloat(option, "score/@value", false);
-                checksum += XmlHelper::CheckAndSetBool(option, "score/@critical", true, false);
-                checksum += XmlHelper::CheckAndSetFloat(option, "response/@delay", true);
-                checksum += XmlHelper::CheckAndSetString(option, "response/text", false).size();
-                checksum += XmlHelper::CheckAndSetBool(option, "response/spawn/@atLoad", true, false);
-                checksum += XmlHelper::CheckAndSetString(option, "response/@missing", true).size();
-                reads += 11;
-            }
+            return;
         }
         benchmark::DoNotOptimize(checksum);
     }
@@ -92,5 +137,45 @@ void BM_LoadAndReadEveryField(benchmark::State& state) {
     state.counters["reads"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LoadAndReadEveryField)->Unit(benchmark::kMillisecond);
+
+void BM_RawLoadAndWalk(benchmark::State& state) {
+    for (auto _ : state) {
+        double checksum = 0;
+        if (!RawReads(Text(), checksum)) {
+            state.SkipWithError("no characters read");
+            return;
+        }
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+BENCHMARK(BM_RawLoadAndWalk)->Unit(benchmark::kMillisecond);
+
+// Both in turn, so that they share the machine's state: "ratio" is the raw time over the typed
+// time (1 would mean the typed readers cost nothing beyond the parser). The two checksums must agree.
+void BM_TypedReadsOverRaw(benchmark::State& state) {
+    QuietLog();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration typed{};
+    Clock::duration raw{};
+    std::int64_t reads = 0;
+    for (auto _ : state) {
+        double typedSum = 0;
+        double rawSum = 0;
+        const auto started = Clock::now();
+        const bool typedRead = TypedReads(Text(), reads, typedSum);
+        const auto between = Clock::now();
+        const bool rawRead = RawReads(Text(), rawSum);
+        raw += Clock::now() - between;
+        typed += between - started;
+        if (!typedRead || !rawRead || typedSum != rawSum) {
+            state.SkipWithError("the typed and the raw reads disagree");
+            return;
+        }
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(raw).count() / std::chrono::duration<double>(typed).count();
+}
+BENCHMARK(BM_TypedReadsOverRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
