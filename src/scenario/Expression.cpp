@@ -120,8 +120,9 @@ void Expression::SetExpression(const std::string& expr) {
 
     // Without a running scenario there is no record of this run to catch up with.
     if (Globals::scenario)
-        for (const auto& [id, value] : Scenario::usedEvents)
-            EventFired(id, value);
+        Scenario::eventHistory.Replay(Scenario::usedEvents,
+                                      [this](const std::string& id, float value) { EventFired(id, value); });
+    if (registeredIn) registeredIn->Reindex(*this);
 }
 
 void Expression::ParseLeaf(std::string text) {
@@ -151,6 +152,7 @@ void Expression::ParseLeaf(std::string text) {
 void Expression::SetExpression(const std::string& atom, const std::string& op) {
     this->atom = atom;
     this->op = op;
+    if (registeredIn) registeredIn->Reindex(*this);
 }
 
 void Expression::SetExpression(std::unique_ptr<Expression> left, std::unique_ptr<Expression> right,
@@ -158,6 +160,7 @@ void Expression::SetExpression(std::unique_ptr<Expression> left, std::unique_ptr
     this->left = std::move(left);
     this->right = std::move(right);
     this->op = op;
+    if (registeredIn) registeredIn->Reindex(*this);
 }
 
 void Expression::RegisterDependency() {

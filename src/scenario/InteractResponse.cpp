@@ -34,10 +34,13 @@ void InteractResponse::LoadFromXml(pugi::xml_node node, const std::string& npc_i
     objectName = XmlHelper::CheckAndSetString(node, "@object", false);
     target = XmlHelper::CheckAndSetString(node, "@target", false);
 
-    FindObject();
-    if (!interactiveObject && explicitCommand.empty())
-        Log::Error("InteractResponse::LoadFromXml:: The object " + objectName +
-                   " is missing from the scene.");
+    // An explicit key names the event itself: no object is needed to make it.
+    if (explicitCommand.empty()) {
+        FindObject();
+        if (!interactiveObject)
+            Log::Error("InteractResponse::LoadFromXml:: The object " + objectName +
+                       " is missing from the scene.");
+    }
 
     responses.clear();
     for (Response* response : Response::LoadFromXml(nullptr, ChildrenNamed(node, "response"), npc_id))

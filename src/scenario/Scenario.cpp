@@ -29,10 +29,7 @@ namespace Velmora {
 ENGINE_REGISTER_TYPE(Velmora::Scenario, Engine::Behaviour, "Velmora.Scenario") {}
 
 namespace {
-Engine::StaticReset reset{[] {
-    Scenario::ClearStatics();
-    Scenario::editMode = false;
-}};
+Engine::StaticReset reset{[] { Scenario::ResetStatics(); }};
 
 // The event as words for the response: "player.sink.use" gives "sink use".
 std::string ContextOf(std::string id) {
@@ -87,6 +84,7 @@ bool RemoveHalfCopy(const fs::path& folder, const std::string& why) {
 void Scenario::NotifyEvents(const std::string& id) {
     const std::string lowered = Engine::CaseRules::ToLowerInvariant(id);
     if (usedEvents.try_emplace(lowered, 0.f).second) {
+        eventHistory.Record(lowered);
         PassToDependencies(lowered, 0);
         Engine::Log::Info("Event fired: " + lowered);
     }
@@ -95,20 +93,30 @@ void Scenario::NotifyEvents(const std::string& id) {
 
 void Scenario::NotifyEvents(const std::string& id, float value) {
     usedEvents[id] = value;
+    eventHistory.Record(id);
     PassToDependencies(id, value);
     FireInteractResponse(id);
 }
 
 void Scenario::ClearStatics() {
     usedEvents.clear();
+    eventHistory.Clear();
     interactResponses.clear();
 }
 
+void Scenario::ResetStatics() {
+    ClearStatics();
+    editMode = false;
+    downloadAttempts = 0;
+    loadScenarioTask.reset();
+    startTime = 0;
+    endTime = 0;
+    // A routine of an earlier world: its id means nothing to the next one.
+    scenarioTimeManager = {};
+}
+
 void Scenario::PassToDependencies(const std::string& id, float value) {
-    Scenario* running = Globals::scenario.Get();
-    if (!running) return;
-    for (std::size_t i = 0; i < running->allDependencies.size(); ++i)
-        running->allDependencies[i].EventFired(id, value);
+    if (Scenario* running = Globals::scenario.Get()) running->allDependencies.EventFired(id, value);
 }
 
 void Scenario::FireInteractResponse(const std::string& id) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "scenario/DependencyList.h"
 #include "scenario/DifficultyLevel.h"
+#include "scenario/EventHistory.h"
 #include "scenario/InteractResponse.h"
 #include "scenario/Role.h"
 #include "scenario/ScenarioManifestItem.h"
@@ -38,6 +39,8 @@ public:
     inline static bool editMode = false;
     // What has happened in this run: event id (exact case) to its last value, ordered by id.
     inline static std::map<std::string, float> usedEvents;
+    // The order in which the ids of `usedEvents` were last reported.
+    inline static EventHistory eventHistory;
     // Interaction responses by exact event key.
     inline static std::map<std::string, std::shared_ptr<InteractResponse>> interactResponses;
     // Downloads made for the load in progress; the third one gives up.
@@ -218,6 +221,8 @@ public:
 
     // Forgets the run's events and interaction responses; edit mode stays as it is.
     static void ClearStatics();
+    // Every static back to its start, as a new process has it.
+    static void ResetStatics();
 
 protected:
     // The character element at `xPath` of the loaded document; empty (logged) when there is none.

@@ -43,6 +43,7 @@ void Scenario::UnloadScenario() {
     scenarioEnded = false;
     ScenarioEnded::followUpScenarioID = 0;
     usedEvents.clear();
+    eventHistory.Clear();
     if (ScenarioManager* manager = Globals::scenarioManager.Get()) manager->StopAllCoroutines();
     // Pending effects of the old run's responses must not reach the next one.
     for (const auto& [key, interactResponse] : interactResponses)

@@ -127,6 +127,45 @@ TEST_F(ExpressionTest, NewExpressionCatchesUpWithTheRecord) {
     EXPECT_TRUE(compared.isSatisfied());
 }
 
+TEST_F(ExpressionTest, NewExpressionCatchesUpInTheOrderTheEventsHappened) {
+    // Value events keep the case they were reported in, so one leaf can match two records: the
+    // later report decides, not the one whose id sorts last.
+    struct Case {
+        std::vector<Event> events;
+        bool satisfied;
+    } cases[] = {
+        {{{"npc1.anger", 5.f}, {"NPC1.Anger", 1.f}}, false},
+        {{{"NPC1.Anger", 1.f}, {"npc1.anger", 5.f}}, true},
+        {{{"npc1.anger", 5.f}, {"NPC1.Anger", 1.f}, {"npc1.anger", 4.f}}, true},
+    };
+    for (const auto& c : cases) {
+        Scenario::ClearStatics();
+        for (const auto& event : c.events)
+            Report(event);
+        Expression expression;
+        expression.CreateExpression("npc1.anger>2");
+        EXPECT_EQ(expression.isSatisfied(), c.satisfied) << c.events.size();
+    }
+}
+
+TEST_F(ExpressionTest, ARootParsedAgainFollowsItsNewIdsOnly) {
+    Expression expression;
+    expression.CreateExpression("a&b");
+    expression.CreateExpression("c|!d");
+    scenario->NotifyEvents("D");
+    scenario->NotifyEvents("a");
+    scenario->NotifyEvents("b");
+    EXPECT_FALSE(expression.isSatisfied());
+    scenario->NotifyEvents("C");
+    EXPECT_TRUE(expression.isSatisfied());
+
+    // Parsed again once the record exists: it catches up, then goes on following events.
+    expression.CreateExpression("e&a");
+    EXPECT_FALSE(expression.isSatisfied());
+    scenario->NotifyEvents("E", 1.f);
+    EXPECT_TRUE(expression.isSatisfied());
+}
+
 TEST_F(ExpressionTest, EmptySideIsReportedAndHolds) {
     const std::string parseLine =
         "Expression: Invalid dependency detected. One side of an operator is empty.\na&";
