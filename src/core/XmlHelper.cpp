@@ -1,5 +1,6 @@
 #include "core/XmlHelper.h"
 
+#include "core/XmlPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/text/CaseRules.h"
@@ -15,9 +16,8 @@ Engine::StaticReset reset{[] {
 
 // First match in document order; an invalid path is logged and selects nothing.
 pugi::xpath_node SelectFirst(pugi::xml_node context, const std::string& xPathAddr, std::string_view reader) {
-    if (!context) return {};
     try {
-        return context.select_node(xPathAddr.c_str());
+        return XmlPath::SelectFirst(context, xPathAddr);
     } catch (const pugi::xpath_exception& error) {
         XmlHelper::LogError("XmlHelper::" + std::string(reader) + ":: Invalid xPathAddr: " + xPathAddr +
                             ": " + error.what());
