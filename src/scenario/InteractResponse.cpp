@@ -69,18 +69,25 @@ void InteractResponse::FindObject() {
 std::map<std::string, std::shared_ptr<InteractResponse>>
 InteractResponse::LoadFromXml(const std::vector<pugi::xml_node>& nodes) {
     std::map<std::string, std::shared_ptr<InteractResponse>> byKey;
-    for (pugi::xml_node node : nodes) {
-        auto interactResponse = std::make_shared<InteractResponse>();
-        interactResponse->LoadFromXml(node, "");
-        const std::string key = interactResponse->ToString();
-        if (!byKey.try_emplace(key, interactResponse).second)
-            Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
-                                             " " + key,
-                                         "Error", false);
-    }
+    for (pugi::xml_node node : nodes)
+        LoadInto(byKey, node);
+    LogLoaded(byKey);
+    return byKey;
+}
+
+void InteractResponse::LoadInto(std::map<std::string, std::shared_ptr<InteractResponse>>& byKey,
+                                pugi::xml_node node) {
+    auto interactResponse = std::make_shared<InteractResponse>();
+    interactResponse->LoadFromXml(node, "");
+    const std::string key = interactResponse->ToString();
+    if (!byKey.try_emplace(key, interactResponse).second)
+        Notices::DisplayErrorMessage(
+            SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") + " " + key, "Error", false);
+}
+
+void InteractResponse::LogLoaded(const std::map<std::string, std::shared_ptr<InteractResponse>>& byKey) {
     Log::Info("InteractResponse::LoadFromXml:: Loaded " + std::to_string(byKey.size()) +
               " interact responses.");
-    return byKey;
 }
 
 std::vector<std::shared_ptr<InteractResponse>>

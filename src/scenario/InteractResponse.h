@@ -41,6 +41,10 @@ public:
     // Every node by key; a duplicate key is shown to the user and the first element keeps it.
     static std::map<std::string, std::shared_ptr<InteractResponse>>
     LoadFromXml(const std::vector<pugi::xml_node>& nodes);
+    // One node of that map, read into `byKey`, so that a long list can be read a part at a time.
+    static void LoadInto(std::map<std::string, std::shared_ptr<InteractResponse>>& byKey,
+                         pugi::xml_node node);
+    static void LogLoaded(const std::map<std::string, std::shared_ptr<InteractResponse>>& byKey);
     // In document order, duplicates kept.
     static std::vector<std::shared_ptr<InteractResponse>>
     LoadFromXmlList(const std::vector<pugi::xml_node>& nodes, const std::string& npc_id);

@@ -55,6 +55,8 @@ public:
     static constexpr std::int32_t MaxDownloadAttempts = 2;
     static constexpr float CharacterWaitStep = 0.1f;
     static constexpr float CharacterWaitLimit = 15.f;
+    // Interaction responses read per frame while a scenario loads.
+    static constexpr std::size_t InteractResponsesPerFrame = 200;
 
     // The folder name (name_language_region), its full path and the scenario file in it.
     std::string directory;

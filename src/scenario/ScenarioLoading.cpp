@@ -300,10 +300,23 @@ Engine::Routine Scenario::WaitForNPCsToLoad() {
                                Conversationalist::ReadyStateName(character->readyState));
     }
     if (xmlDoc.document_element()) {
-        std::vector<pugi::xml_node> nodes;
-        for (const pugi::xpath_node& found : xmlDoc.select_nodes("scenario/actions/interact_response"))
-            nodes.push_back(found.node());
-        interactResponses = InteractResponse::LoadFromXml(nodes);
+        // A copy of the actions: the scenario's document may be replaced while they are read.
+        pugi::xml_document actions;
+        for (pugi::xml_node element : xmlDoc.child("scenario").children("actions"))
+            actions.append_copy(element);
+        std::map<std::string, std::shared_ptr<InteractResponse>> loaded;
+        std::size_t inFrame = 0;
+        for (pugi::xml_node element : actions.children())
+            for (pugi::xml_node node : element.children("interact_response")) {
+                InteractResponse::LoadInto(loaded, node);
+                // Read a part per frame, so that a long list does not hold up a frame.
+                if (++inFrame < InteractResponsesPerFrame) continue;
+                inFrame = 0;
+                co_await Engine::NextFrame();
+                if (!IsCurrent(generation)) co_return;
+            }
+        InteractResponse::LogLoaded(loaded);
+        interactResponses = std::move(loaded);
         responsesRead = true;
     }
     OnLoadComplete();

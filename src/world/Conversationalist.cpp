@@ -114,9 +114,12 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
         StartCoroutine(ReattemptLoad(elementPath, characterId));
         return;
     }
-    pugi::xml_document document;
-    if (scenario) ReadScenarioFile(scenario->xmlFilename.string(), document);
-    const pugi::xml_node element = ScenarioFile::FindCharacter(document, elementPath, characterId);
+    // Read from the scenario's document as this load read it: the file is not parsed again per character.
+    if (scenario && !scenario->xmlDoc.document_element())
+        Log::Error("Conversationalist::NetworkLoadNPCData:: No scenario document is loaded to read " +
+                   characterId + " from.");
+    const pugi::xml_node element =
+        scenario ? ScenarioFile::FindCharacter(scenario->xmlDoc, elementPath, characterId) : pugi::xml_node();
     if (!element) {
         Log::Warning("Conversationalist::NetworkLoadNPCData:: Couldn't load NPC data for " + elementPath +
                      "[@id='" + characterId + "']");
@@ -191,16 +194,6 @@ bool Conversationalist::ToXml(pugi::xml_node npcs) const {
         element.append_copy(vitalsElement);
     }
     return true;
-}
-
-void Conversationalist::ReadScenarioFile(const std::string& file, pugi::xml_document& document) {
-    const pugi::xml_parse_result result = document.load_file(file.c_str());
-    if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
-        Log::Error("Scenario::LoadScenario:: Could not load " + file);
-    } else if (!result) {
-        Log::Error("Scenario::LoadScenario:: Invalid XML in " + file + ": " + result.description());
-    }
-    if (!result) document.reset();
 }
 
 void Conversationalist::DoSpawnActions() {

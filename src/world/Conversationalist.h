@@ -16,7 +16,7 @@ namespace Velmora {
 
 // A scripted character of the running scenario that the player can talk to. The loader gives it
 // its id and where its `NPC` element is; shortly after it starts, the character reads that
-// element from the scenario file on disk and becomes ready.
+// element from the scenario's document, as the load read it from disk, and becomes ready.
 class Conversationalist : public Engine::Behaviour {
 public:
     enum class ReadyState { NotStarted, LoadingMetaData, LoadingDialog, Ready };
@@ -55,7 +55,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // Reads the definition at `elementPath` filtered by `characterId` from the running scenario's file.
+    // Reads the definition at `elementPath` filtered by `characterId` from the running scenario's document.
     virtual void NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId);
     // Runs when the character is shown: at load for those spawned at load, else by a spawn event.
     virtual void DoSpawnActions();
@@ -87,8 +87,6 @@ private:
 
     Engine::Routine WaitBeforeLoadNpcData();
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
-    // Leaves `document` empty (logged) when the file cannot be read.
-    static void ReadScenarioFile(const std::string& file, pugi::xml_document& document);
     void Register(const std::string& characterId);
 };
 

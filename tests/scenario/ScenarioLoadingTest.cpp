@@ -64,6 +64,40 @@ TEST_F(ScenarioLoadingTest, InteractionResponsesAreReadOnceTheCharactersAreReady
         << "the second element is refused";
 }
 
+TEST_F(ScenarioLoadingTest, ALongListOfResponsesIsReadOverFramesAndANewLoadDropsAHalfReadOne) {
+    // More than two frames' worth, the first key again at the end: refused across the frames.
+    const std::size_t count = 2 * Scenario::InteractResponsesPerFrame + 5;
+    std::string actions;
+    for (std::size_t i = 0; i <= count; ++i)
+        actions += R"(<interact_response explicit="customer.ask)" + std::to_string(i % count) +
+                   R"(" npcid="player" command="" object="" target=""><response id="r"/></interact_response>)";
+    Testing::ScenarioContent::Write(local / "Questions_en_au" / "scenario.xml",
+                                    "<scenario><meta><name>Questions</name><language>en</language><region>au"
+                                    "</region><scene>Shop</scene><version>1</version></meta><actions>" +
+                                        actions + "</actions><NPCs/></scenario>");
+    const auto reading = [&] { return CountLines("Loaded InteractResponse customer.ask") > 0; };
+
+    Scenario::StartLoadingScenario(Entry("Questions", true));
+    ASSERT_TRUE(StepUntil(reading));
+    EXPECT_FALSE(LoadCompleted());
+    EXPECT_TRUE(Scenario::interactResponses.empty()) << "the list takes effect once it is whole";
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    EXPECT_EQ(Scenario::interactResponses.size(), count);
+    EXPECT_TRUE(Mentions(Velmora::SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") +
+                         " customer.ask0"));
+
+    // A load started while the list is being read leaves none of it behind.
+    const auto other = AddLocalScenario("Other", "Shop");
+    Scenario::StartLoadingScenario(Entry("Questions", true));
+    logs.Clear();
+    ASSERT_TRUE(StepUntil(reading));
+    Scenario::StartLoadingScenario(other);
+    ASSERT_TRUE(StepUntil([&] { return EventRecorded("scenario.loaded"); }));
+    Step(20, FixedFrame);
+    EXPECT_TRUE(Scenario::interactResponses.empty());
+    EXPECT_EQ(scenario->scenarioManifestItem.scenarioName, "Other");
+}
+
 TEST_F(ScenarioLoadingTest, UnreadableLocalScenariosTryToDownloadAndAreRefused) {
     struct Case {
         const char* name;

@@ -93,14 +93,14 @@ TEST_F(ConversationalistTest, MissingDefinitionIsReadyWithTheStateLeftAtMetadata
         {"no element", [this] { WriteScenario(Customer); },
          "Conversationalist::NetworkLoadNPCData:: Couldn't load NPC data for "
          "/scenario/NPCs/NPC[@id='ghost']"},
-        {"no file",
+        {"no document read",
          [this] {
              WriteScenario(Customer);
-             std::filesystem::remove(scenario->xmlFilename);
+             scenario->xmlDoc.reset();
          },
-         "Scenario::LoadScenario:: Could not load "},
+         "Conversationalist::NetworkLoadNPCData:: No scenario document is loaded to read ghost from."},
         {"malformed file", [this] { WriteScenario(R"(<NPC id="ghost" name="Ghost">)"); },
-         "Scenario::LoadScenario:: Invalid XML in "},
+         "Conversationalist::NetworkLoadNPCData:: No scenario document is loaded to read ghost from."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +114,16 @@ TEST_F(ConversationalistTest, MissingDefinitionIsReadyWithTheStateLeftAtMetadata
         EXPECT_TRUE(LoggedLineStarting(c.logged));
         Engine::Object::DestroyImmediate(&ghost->gameObject());
     }
+}
+
+TEST_F(ConversationalistTest, ReadsTheDocumentTheLoadReadNotTheFileAgain) {
+    WriteScenario(Customer);
+    // The file changed or went away since the load read it: the characters are those the load read.
+    std::filesystem::remove(scenario->xmlFilename);
+    Conversationalist* customer = AddCharacter("customer");
+    WaitForReading();
+    EXPECT_EQ(customer->readyState, ReadyState::Ready);
+    EXPECT_EQ(customer->objectName, "Jess Arden");
 }
 
 TEST_F(ConversationalistTest, WaitsForTheScenarioToBeAvailableLocallyBeforeItIsReady) {

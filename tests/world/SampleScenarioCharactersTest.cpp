@@ -23,6 +23,7 @@ protected:
         Engine::Object::DontDestroyOnLoad(&scenario->gameObject());
         scenario->directory = "Sample Pharmacy_en_au";
         scenario->xmlFilename = SourcePath("data/scenarios/Sample Pharmacy_en_au/scenario.xml");
+        EXPECT_TRUE(scenario->xmlDoc.LoadFile(scenario->xmlFilename));
         scenario->upToDate = true;
         EXPECT_TRUE(Engine::SceneManager::LoadScene("Pharmacy"));
         Step();

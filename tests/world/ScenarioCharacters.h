@@ -9,8 +9,8 @@
 
 namespace Testing {
 
-// A running scenario whose file on disk holds the given characters, and the characters the loader
-// would make for them.
+// A running scenario whose file (on disk and as read) holds the given characters, and the characters
+// the loader would make for them.
 class ScenarioCharacters : public RunningScenario {
 protected:
     // `npcs` is the content of the `NPCs` element.
@@ -18,7 +18,10 @@ protected:
         scenario->directory = "Sample_en_au";
         scenario->xmlFilename = dataDir / "scenario.xml";
         scenario->upToDate = true;
-        std::ofstream(scenario->xmlFilename) << "<scenario><meta/><NPCs>" << npcs << "</NPCs></scenario>";
+        const std::string text = "<scenario><meta/><NPCs>" + npcs + "</NPCs></scenario>";
+        std::ofstream(scenario->xmlFilename) << text;
+        // As the load reads it: the characters read the document, not the file.
+        if (!scenario->xmlDoc.LoadText(text)) scenario->xmlDoc.reset();
     }
 
     // A character on a new object, given what the loader gives it.
