@@ -27,7 +27,10 @@ void UpdateStates(const GameObject& object) {
         UpdateStates(*child);
 }
 
+// Sizes are settled by now: the pass moves elements but resizes none, so each parent's rectangle
+// is worked out once.
 void UpdateAllStates() {
+    const RectTransform::SteadyPass steady;
     const std::vector<Canvas*> canvases = Canvas::All();
     for (Canvas* canvas : canvases)
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) UpdateStates(canvas->gameObject());

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -53,7 +54,9 @@ const GraphicRaycaster* GraphicRaycaster::OwnerOf(const GameObject& object) {
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     const Canvas* canvas = GetComponent<Canvas>();
     if (!canvas) return;
-    // The cheap rectangle test first; ownership and canvas groups only for what it hits.
+    // The cheap rectangle test first; ownership and canvas groups only for what it hits. Each
+    // rectangle above the graphics is worked out once for all of them.
+    const RectTransform::SteadyPass steady;
     std::vector<GameObject*> hits;
     for (Graphic* graphic : Graphic::All()) {
         if (!graphic->raycastTarget || !graphic->IsRaycastHit(screenPoint)) continue;

@@ -23,9 +23,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (control) {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     } else {
         min = preferred = child.rect().size()[axis];
         flexible = 0.f;

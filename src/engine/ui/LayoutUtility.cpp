@@ -9,14 +9,15 @@
 
 namespace Engine {
 
-float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Getter getter, float fallback) {
-    float value = fallback;
-    int priority = -1;
-    for (const auto& [component, element] : rect.layoutParts().elements(rect.gameObject())) {
-        if (!component->isActiveAndEnabled()) continue;
-        const float proposed = (element->*getter)();
-        if (proposed < 0.f) continue;
-        const int elementPriority = element->layoutPriority();
+namespace {
+// One property over the elements: the highest priority's proposal wins, the largest among equals;
+// negative proposals abstain.
+class Property {
+public:
+    explicit Property(float fallback) : value(fallback) {}
+
+    void Propose(float proposed, int elementPriority) {
+        if (proposed < 0.f) return;
         if (elementPriority > priority) {
             value = proposed;
             priority = elementPriority;
@@ -24,7 +25,33 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Getter getter,
             value = std::max(value, proposed);
         }
     }
-    return value;
+    float Value() const { return value; }
+
+private:
+    float value;
+    int priority = -1;
+};
+} // namespace
+
+float LayoutUtility::GetLayoutProperty(const RectTransform& rect, Getter getter, float fallback) {
+    Property property(fallback);
+    for (const auto& [component, element] : rect.layoutParts().elements(rect.gameObject()))
+        if (component->isActiveAndEnabled())
+            property.Propose((element->*getter)(), element->layoutPriority());
+    return property.Value();
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Property min(0.f), preferred(0.f), flexible(0.f);
+    for (const auto& [component, element] : rect.layoutParts().elements(rect.gameObject())) {
+        if (!component->isActiveAndEnabled()) continue;
+        const int elementPriority = element->layoutPriority();
+        min.Propose(axis == 0 ? element->minWidth() : element->minHeight(), elementPriority);
+        preferred.Propose(axis == 0 ? element->preferredWidth() : element->preferredHeight(),
+                          elementPriority);
+        flexible.Propose(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), elementPriority);
+    }
+    return {min.Value(), std::max(min.Value(), preferred.Value()), flexible.Value()};
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {

@@ -13,6 +13,13 @@ public:
     // Never below the minimum.
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);
+    // The three at once, reading the elements once: what a group asks of each child.
+    struct Sizes {
+        float min = 0.f;
+        float preferred = 0.f;
+        float flexible = 0.f;
+    };
+    static Sizes GetSizes(const RectTransform& rect, int axis);
     // An enabled LayoutElement on the object asks groups to leave it alone.
     static bool IgnoresLayout(const RectTransform& rect);
 

@@ -75,13 +75,37 @@ void RectTransform::Place(Vector2& pivotInParent, Vector2& size) const {
     pivotInParent = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
 }
 
+RectTransform::SteadyPass::SteadyPass() : outermost(steadyPass == 0) {
+    if (outermost) steadyPass = ++lastPass;
+}
+
+RectTransform::SteadyPass::~SteadyPass() {
+    if (outermost) steadyPass = 0;
+}
+
 Rect RectTransform::rect() const {
+    if (steadyPass != 0 && rectKeptIn == steadyPass) return keptRect;
     Vector2 pivotInParent, size;
     Place(pivotInParent, size);
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Rect worked{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (steadyPass != 0) {
+        keptRect = worked;
+        rectKeptIn = steadyPass;
+    }
+    return worked;
 }
 
 RectTransform::ScreenFrame RectTransform::Frame() const {
+    if (steadyPass != 0 && frameKeptIn == steadyPass) return keptFrame;
+    const ScreenFrame worked = WorkOutFrame();
+    if (steadyPass != 0) {
+        keptFrame = worked;
+        frameKeptIn = steadyPass;
+    }
+    return worked;
+}
+
+RectTransform::ScreenFrame RectTransform::WorkOutFrame() const {
     Vector2 pivotInParent, size;
     Place(pivotInParent, size);
     const RectTransform* parent = parentRect();

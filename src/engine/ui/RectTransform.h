@@ -7,6 +7,8 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/LayoutComponents.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // The rectangle of a user-interface object, placed by anchors in its parent's rectangle.
@@ -58,6 +60,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // While one lives, each rectangle is worked out once and kept: for passes that read the
+    // rectangles (hit testing, syncing the Transforms) and change no size, anchor or pivot.
+    class SteadyPass {
+    public:
+        SteadyPass();
+        ~SteadyPass();
+        SteadyPass(const SteadyPass&) = delete;
+        SteadyPass& operator=(const SteadyPass&) = delete;
+
+    private:
+        bool outermost;
+    };
+
 private:
     // Maps rect-local coordinates (relative to the pivot) to screen pixels.
     struct ScreenFrame {
@@ -65,6 +80,7 @@ private:
         Vector2 scale;
     };
     ScreenFrame Frame() const;
+    ScreenFrame WorkOutFrame() const;
     // The pivot's position in the parent's rect-local coordinates, and the size.
     void Place(Vector2& pivotInParent, Vector2& size) const;
     Rect ParentRect() const;
@@ -73,6 +89,13 @@ private:
     mutable const GameObject* cachedParentObject = nullptr;
     mutable Ref<RectTransform> cachedParentRect;
     mutable LayoutComponents parts;
+    // What the steady pass numbered `keptIn` worked out; 0 is no pass.
+    inline static std::uint64_t steadyPass = 0;
+    inline static std::uint64_t lastPass = 0;
+    mutable std::uint64_t rectKeptIn = 0;
+    mutable Rect keptRect;
+    mutable std::uint64_t frameKeptIn = 0;
+    mutable ScreenFrame keptFrame;
     Vector2 reportedSize{-1.f, -1.f};
     Vector2 writtenPosition{0.f, 0.f};
     bool wroteTransform = false;

@@ -138,4 +138,23 @@ TEST_F(RectLayout, LayoutStateWritesTheTransformAdoptsOutsideMovesAndReportsOnly
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(RectLayout, ASteadyPassKeepsRectanglesOnlyWhileItLasts) {
+    panel->sizeDelta = {100, 50};
+    auto* inner = Child(panel, "Inner");
+    inner->anchorMin = {0, 0};
+    inner->anchorMax = {1, 1};
+    inner->sizeDelta = {0, 0};
+    {
+        const RectTransform::SteadyPass outer;
+        EXPECT_EQ(inner->worldRect(), (Rect{350, 275, 100, 50}));
+        { const RectTransform::SteadyPass nested; }
+        panel->sizeDelta = {200, 100}; // against the pass's terms: shows what is kept
+        EXPECT_EQ(inner->worldRect(), (Rect{350, 275, 100, 50})) << "an inner pass ends nothing";
+    }
+    EXPECT_EQ(inner->worldRect(), (Rect{300, 250, 200, 100}));
+    const RectTransform::SteadyPass next;
+    EXPECT_EQ(inner->rect(), (Rect{-100, -50, 200, 100})) << "a new pass keeps nothing of the last";
+    EXPECT_TRUE(inner->Contains({480, 330}));
+}
+
 } // namespace
