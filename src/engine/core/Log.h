@@ -17,13 +17,16 @@ struct LogLine {
 };
 
 // Information, warning and error lines go to standard error and to the log file in the data
-// folder; tests capture them through LogCapture. Never pass a secret to it.
+// folder; tests capture them through LogCapture. Never pass a secret to it. Output is written in
+// batches: at the end of each frame, when a batch fills, at exit, and at once for an error.
 class Log {
 public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+    // Writes out the lines still held back.
+    static void Flush();
 
     // The unqualified name of the function at `where` ("Save" for "void Velmora::Scenario::Save()").
     static std::string MethodName(const std::source_location& where);

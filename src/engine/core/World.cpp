@@ -98,6 +98,8 @@ void World::Step(float dt) {
     inFrame = false;
     SceneManager::AdvanceLoads();
     CompactRegistry();
+    // The frame's log lines go out together.
+    Log::Flush();
 }
 
 void World::RunPendingStarts() {
