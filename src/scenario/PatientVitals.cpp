@@ -12,23 +12,80 @@
 #include "world/InteractiveNPC.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Velmora {
 
 namespace {
-float ReadNumber(pugi::xml_node node, const char* attribute) {
-    return Helpers::XmlHelper::CheckAndSetFloat(node, std::string("@") + attribute, true);
-}
+// What a sign does beyond its announcement when its change advances.
+enum class Effect { None, AnimatorFloat, CoughSeverity, CoughInterval };
 
-float Unit(float value) {
-    return std::clamp(value, 0.f, 1.f);
+// One vital sign: its modifier number, its attribute in <startVitals> (also the animator float's
+// name), the decimals it is written with, its event suffix, its value and its change in progress
+// (none for a sign that is set at once and announced).
+struct Sign {
+    std::int32_t modifierSign;
+    const char* attribute;
+    int decimals;
+    const char* eventSuffix;
+    float PatientVitals::*value;
+    PatientVitals::Change PatientVitals::*change;
+    Effect effect = Effect::None;
+    // SpO2 is a fraction: its changes end within 0..1.
+    bool fraction = false;
+};
+
+// In the writer's order; signs advance in this order too.
+const std::array<Sign, 13> Signs{{
+    {VitalsModifier::Temperature, "temperature", 2, ".temperature", &PatientVitals::temperature,
+     &PatientVitals::temperatureInterpolator},
+    {VitalsModifier::HeartRate, "heartRate", 1, ".heartrate", &PatientVitals::heartRate,
+     &PatientVitals::heartRateInterpolator},
+    {VitalsModifier::O2, "spo2", 2, ".spo2", &PatientVitals::SpO2, &PatientVitals::SpO2Interpolator,
+     Effect::None, true},
+    {VitalsModifier::RespiratoryRate, "respiratoryRate", 1, ".respiratoryrate",
+     &PatientVitals::respiratoryRate, &PatientVitals::respiratoryRateInterpolator},
+    {VitalsModifier::BPSystolic, "bpSystolic", 1, ".bpsystolic", &PatientVitals::BPsystolic,
+     &PatientVitals::bpSystolicInterpolator},
+    {VitalsModifier::BPDiastolic, "bpDiastolic", 1, ".bpdiastolic", &PatientVitals::BPdiastolic,
+     &PatientVitals::bpDiastolicInterpolator},
+    {VitalsModifier::Height, "height", 1, ".height", &PatientVitals::height, nullptr},
+    {VitalsModifier::Weight, "weight", 1, ".weight", &PatientVitals::weight, nullptr},
+    {VitalsModifier::Pain, "pain", 2, ".pain", &PatientVitals::pain, &PatientVitals::painInterpolator,
+     Effect::AnimatorFloat},
+    {VitalsModifier::Delirium, "delirium", 2, ".delirium", &PatientVitals::delirium,
+     &PatientVitals::deliriumInterpolator, Effect::AnimatorFloat},
+    {VitalsModifier::Breathlessness, "breathlessness", 2, ".breathlessness", &PatientVitals::breathlessness,
+     &PatientVitals::breathlessnessInterpolator, Effect::AnimatorFloat},
+    {VitalsModifier::Cough, "cough", 2, ".cough", &PatientVitals::cough, &PatientVitals::coughInterpolator,
+     Effect::CoughSeverity},
+    {VitalsModifier::CoughFreq, "coughFreq", 2, ".cough_freq", &PatientVitals::coughFreq,
+     &PatientVitals::coughFreqInterpolator, Effect::CoughInterval},
+}};
+
+const Sign* SignFor(std::int32_t modifierSign) {
+    for (const Sign& sign : Signs)
+        if (sign.modifierSign == modifierSign) return &sign;
+    return nullptr;
 }
 } // namespace
 
 PatientVitals::PatientVitals(Engine::Animator* animator) : animator(animator) {}
 
-void PatientVitals::StartChange(float from, Change& change, float to, float time) {
-    change.emplace(static_cast<float>(Engine::Time::time()), time, from, to);
+void PatientVitals::SetSign(std::int32_t modifierSign, float amount, float time) {
+    const Sign& sign = *SignFor(modifierSign);
+    float& value = this->*sign.value;
+    if (!sign.change) {
+        value = amount;
+        Announce(sign.eventSuffix, value);
+        return;
+    }
+    const float end = sign.fraction ? std::clamp(amount, 0.f, 1.f) : amount;
+    (this->*sign.change).emplace(static_cast<float>(Engine::Time::time()), time, value, end);
+}
+
+void PatientVitals::AdjustSign(std::int32_t modifierSign, float amount, float time) {
+    SetSign(modifierSign, this->*SignFor(modifierSign)->value + amount, time);
 }
 
 void PatientVitals::Announce(const char* eventSuffix, float value) const {
@@ -44,20 +101,24 @@ bool PatientVitals::Advance(float& value, Change& change, const char* eventSuffi
 }
 
 void PatientVitals::ApplyTimeToVitals() {
-    Advance(temperature, temperatureInterpolator, ".temperature");
-    Advance(BPsystolic, bpSystolicInterpolator, ".bpsystolic");
-    Advance(BPdiastolic, bpDiastolicInterpolator, ".bpdiastolic");
-    Advance(respiratoryRate, respiratoryRateInterpolator, ".respiratoryrate");
-    Advance(heartRate, heartRateInterpolator, ".heartrate");
-    Advance(SpO2, SpO2Interpolator, ".spo2");
     Engine::Animator* body = animator.Get();
-    if (Advance(pain, painInterpolator, ".pain") && body) body->SetFloat("pain", pain);
-    if (Advance(delirium, deliriumInterpolator, ".delirium") && body) body->SetFloat("delirium", delirium);
-    if (Advance(breathlessness, breathlessnessInterpolator, ".breathlessness") && body)
-        body->SetFloat("breathlessness", breathlessness);
     InteractiveNPC* character = body ? body->gameObject().GetComponent<InteractiveNPC>() : nullptr;
-    if (Advance(cough, coughInterpolator, ".cough") && character) character->coughSeverity = cough;
-    if (Advance(coughFreq, coughFreqInterpolator, ".cough_freq") && character) ApplyCoughFreq();
+    for (const Sign& sign : Signs) {
+        if (!sign.change || !Advance(this->*sign.value, this->*sign.change, sign.eventSuffix)) continue;
+        switch (sign.effect) {
+        case Effect::AnimatorFloat:
+            if (body) body->SetFloat(sign.attribute, this->*sign.value);
+            break;
+        case Effect::CoughSeverity:
+            if (character) character->coughSeverity = cough;
+            break;
+        case Effect::CoughInterval:
+            if (character) ApplyCoughFreq();
+            break;
+        case Effect::None:
+            break;
+        }
+    }
 }
 
 // A character that is not coughing starts; a running cough takes the new values on its next turn.
@@ -74,133 +135,95 @@ void PatientVitals::ApplyCoughFreq() const {
 
 void PatientVitals::ApplyModifier(const VitalsModifier* modifier) {
     if (!modifier) return;
-    const float amount = modifier->modifierAmount;
-    const float time = modifier->modifierTime;
-    const bool set = modifier->overrideValues;
-    switch (modifier->vitalSign) {
-    case VitalsModifier::Temperature:
-        set ? SetTemperature(amount, time) : AdjustTemperature(amount, time);
-        break;
-    case VitalsModifier::BPSystolic:
-        set ? SetBPsystolic(amount, time) : AdjustBPsystolic(amount, time);
-        break;
-    case VitalsModifier::BPDiastolic:
-        set ? SetBPdiastolic(amount, time) : AdjustBPdiastolic(amount, time);
-        break;
-    case VitalsModifier::RespiratoryRate:
-        set ? SetRespiratoryRate(amount, time) : AdjustRespiratoryRate(amount, time);
-        break;
-    case VitalsModifier::HeartRate:
-        set ? SetHeartRate(amount, time) : AdjustHeartRate(amount, time);
-        break;
-    case VitalsModifier::O2:
-        set ? SetSpO2(amount, time) : AdjustSpO2(amount, time);
-        break;
-    case VitalsModifier::Height:
-        SetHeight(amount);
-        break;
-    case VitalsModifier::Weight:
-        SetWeight(amount);
-        break;
-    case VitalsModifier::Pain:
-        set ? SetPain(amount, time) : AdjustPain(amount, time);
-        break;
-    case VitalsModifier::Cough:
-        set ? SetCough(amount, time) : AdjustCough(amount, time);
-        break;
-    case VitalsModifier::Breathlessness:
-        set ? SetBreathlessness(amount, time) : AdjustBreathlessness(amount, time);
-        break;
-    case VitalsModifier::Delirium:
-        set ? SetDelirium(amount, time) : AdjustDelirium(amount, time);
-        break;
-    case VitalsModifier::CoughFreq:
-        set ? SetCoughFreq(amount, time) : AdjustCoughFreq(amount, time);
-        break;
-    case VitalsModifier::CoughIsWet:
-        SetCoughIsWet(amount > 0.5f);
-        break;
-    default:
+    if (modifier->vitalSign == VitalsModifier::CoughIsWet) {
+        SetCoughIsWet(modifier->modifierAmount > 0.5f);
+        return;
+    }
+    const Sign* sign = SignFor(modifier->vitalSign);
+    if (!sign) {
         Engine::Log::Error(
             "PatientVitals::ApplyModifier::vitalSign default breakthrough? This shouldn't happen.");
+        return;
     }
+    // Height and weight are set at once whatever the modifier asks.
+    if (modifier->overrideValues || !sign->change)
+        SetSign(sign->modifierSign, modifier->modifierAmount, modifier->modifierTime);
+    else
+        AdjustSign(sign->modifierSign, modifier->modifierAmount, modifier->modifierTime);
 }
 
 void PatientVitals::SetTemperature(float amount, float time) {
-    StartChange(temperature, temperatureInterpolator, amount, time);
+    SetSign(VitalsModifier::Temperature, amount, time);
 }
 void PatientVitals::AdjustTemperature(float amount, float time) {
-    StartChange(temperature, temperatureInterpolator, temperature + amount, time);
+    AdjustSign(VitalsModifier::Temperature, amount, time);
 }
 void PatientVitals::SetBPsystolic(float amount, float time) {
-    StartChange(BPsystolic, bpSystolicInterpolator, amount, time);
+    SetSign(VitalsModifier::BPSystolic, amount, time);
 }
 void PatientVitals::AdjustBPsystolic(float amount, float time) {
-    StartChange(BPsystolic, bpSystolicInterpolator, BPsystolic + amount, time);
+    AdjustSign(VitalsModifier::BPSystolic, amount, time);
 }
 void PatientVitals::SetBPdiastolic(float amount, float time) {
-    StartChange(BPdiastolic, bpDiastolicInterpolator, amount, time);
+    SetSign(VitalsModifier::BPDiastolic, amount, time);
 }
 void PatientVitals::AdjustBPdiastolic(float amount, float time) {
-    StartChange(BPdiastolic, bpDiastolicInterpolator, BPdiastolic + amount, time);
+    AdjustSign(VitalsModifier::BPDiastolic, amount, time);
 }
 void PatientVitals::SetRespiratoryRate(float amount, float time) {
-    StartChange(respiratoryRate, respiratoryRateInterpolator, amount, time);
+    SetSign(VitalsModifier::RespiratoryRate, amount, time);
 }
 void PatientVitals::AdjustRespiratoryRate(float amount, float time) {
-    StartChange(respiratoryRate, respiratoryRateInterpolator, respiratoryRate + amount, time);
+    AdjustSign(VitalsModifier::RespiratoryRate, amount, time);
 }
 void PatientVitals::SetHeartRate(float amount, float time) {
-    StartChange(heartRate, heartRateInterpolator, amount, time);
+    SetSign(VitalsModifier::HeartRate, amount, time);
 }
 void PatientVitals::AdjustHeartRate(float amount, float time) {
-    StartChange(heartRate, heartRateInterpolator, heartRate + amount, time);
+    AdjustSign(VitalsModifier::HeartRate, amount, time);
 }
 void PatientVitals::SetSpO2(float amount, float time) {
-    StartChange(SpO2, SpO2Interpolator, Unit(amount), time);
+    SetSign(VitalsModifier::O2, amount, time);
 }
 void PatientVitals::AdjustSpO2(float amount, float time) {
-    StartChange(SpO2, SpO2Interpolator, Unit(SpO2 + amount), time);
+    AdjustSign(VitalsModifier::O2, amount, time);
 }
 void PatientVitals::SetPain(float amount, float time) {
-    StartChange(pain, painInterpolator, amount, time);
+    SetSign(VitalsModifier::Pain, amount, time);
 }
 void PatientVitals::AdjustPain(float amount, float time) {
-    StartChange(pain, painInterpolator, pain + amount, time);
+    AdjustSign(VitalsModifier::Pain, amount, time);
 }
 void PatientVitals::SetBreathlessness(float amount, float time) {
-    StartChange(breathlessness, breathlessnessInterpolator, amount, time);
+    SetSign(VitalsModifier::Breathlessness, amount, time);
 }
 void PatientVitals::AdjustBreathlessness(float amount, float time) {
-    StartChange(breathlessness, breathlessnessInterpolator, breathlessness + amount, time);
+    AdjustSign(VitalsModifier::Breathlessness, amount, time);
 }
 void PatientVitals::SetDelirium(float amount, float time) {
-    StartChange(delirium, deliriumInterpolator, amount, time);
+    SetSign(VitalsModifier::Delirium, amount, time);
 }
 void PatientVitals::AdjustDelirium(float amount, float time) {
-    StartChange(delirium, deliriumInterpolator, delirium + amount, time);
+    AdjustSign(VitalsModifier::Delirium, amount, time);
 }
 void PatientVitals::SetCough(float amount, float time) {
-    StartChange(cough, coughInterpolator, amount, time);
+    SetSign(VitalsModifier::Cough, amount, time);
 }
 void PatientVitals::AdjustCough(float amount, float time) {
-    StartChange(cough, coughInterpolator, cough + amount, time);
+    AdjustSign(VitalsModifier::Cough, amount, time);
 }
 void PatientVitals::SetCoughFreq(float amount, float time) {
-    StartChange(coughFreq, coughFreqInterpolator, amount, time);
+    SetSign(VitalsModifier::CoughFreq, amount, time);
 }
 void PatientVitals::AdjustCoughFreq(float amount, float time) {
-    StartChange(coughFreq, coughFreqInterpolator, coughFreq + amount, time);
+    AdjustSign(VitalsModifier::CoughFreq, amount, time);
 }
 
 void PatientVitals::SetHeight(float amount) {
-    height = amount;
-    Announce(".height", height);
+    SetSign(VitalsModifier::Height, amount, 0);
 }
-
 void PatientVitals::SetWeight(float amount) {
-    weight = amount;
-    Announce(".weight", weight);
+    SetSign(VitalsModifier::Weight, amount, 0);
 }
 
 void PatientVitals::SetCoughIsWet(bool val) {
@@ -210,55 +233,20 @@ void PatientVitals::SetCoughIsWet(bool val) {
 }
 
 void PatientVitals::LoadFromXml(pugi::xml_node node) {
-    temperature = ReadNumber(node, "temperature");
-    heartRate = ReadNumber(node, "heartRate");
-    SpO2 = ReadNumber(node, "spo2");
-    respiratoryRate = ReadNumber(node, "respiratoryRate");
-    BPsystolic = ReadNumber(node, "bpSystolic");
-    BPdiastolic = ReadNumber(node, "bpDiastolic");
-    height = ReadNumber(node, "height");
-    weight = ReadNumber(node, "weight");
-    pain = ReadNumber(node, "pain");
-    delirium = ReadNumber(node, "delirium");
-    breathlessness = ReadNumber(node, "breathlessness");
-    cough = ReadNumber(node, "cough");
-    coughFreq = ReadNumber(node, "coughFreq");
+    for (const Sign& sign : Signs)
+        this->*sign.value =
+            Helpers::XmlHelper::CheckAndSetFloat(node, std::string("@") + sign.attribute, true);
     coughIsWet = Helpers::XmlHelper::CheckAndSetBool(node, "@coughIsWet", true, false);
-
-    SetTemperature(temperature, 0);
-    SetHeartRate(heartRate, 0);
-    SetSpO2(SpO2, 0);
-    SetRespiratoryRate(respiratoryRate, 0);
-    SetBPsystolic(BPsystolic, 0);
-    SetBPdiastolic(BPdiastolic, 0);
-    SetHeight(height);
-    SetWeight(weight);
-    SetPain(pain, 0);
-    SetBreathlessness(breathlessness, 0);
-    SetDelirium(delirium, 0);
-    SetCough(cough, 0);
-    SetCoughFreq(coughFreq, 0);
+    // Height and weight are announced now; the others on the next advance, as changes of no time.
+    for (const Sign& sign : Signs)
+        SetSign(sign.modifierSign, this->*sign.value, 0);
     SetCoughIsWet(coughIsWet);
 }
 
 pugi::xml_node PatientVitals::ToXml(Helpers::XmlHelper& xmlOut) const {
     pugi::xml_node element = xmlOut.CreateSimpleNode("startVitals", "");
-    const auto add = [&](const char* name, float value, int decimals) {
-        xmlOut.AddAttribute(element, name, Engine::Format::Fixed(value, decimals));
-    };
-    add("temperature", temperature, 2);
-    add("heartRate", heartRate, 1);
-    add("spo2", SpO2, 2);
-    add("respiratoryRate", respiratoryRate, 1);
-    add("bpSystolic", BPsystolic, 1);
-    add("bpDiastolic", BPdiastolic, 1);
-    add("height", height, 1);
-    add("weight", weight, 1);
-    add("pain", pain, 2);
-    add("delirium", delirium, 2);
-    add("breathlessness", breathlessness, 2);
-    add("cough", cough, 2);
-    add("coughFreq", coughFreq, 2);
+    for (const Sign& sign : Signs)
+        xmlOut.AddAttribute(element, sign.attribute, Engine::Format::Fixed(this->*sign.value, sign.decimals));
     xmlOut.AddAttribute(element, "coughIsWet", coughIsWet ? "True" : "False");
     return element;
 }
@@ -266,20 +254,9 @@ pugi::xml_node PatientVitals::ToXml(Helpers::XmlHelper& xmlOut) const {
 std::unique_ptr<PatientVitals> PatientVitals::Clone() const {
     auto copy = std::make_unique<PatientVitals>(animator.Get());
     copy->npcid = npcid;
-    copy->temperature = temperature;
-    copy->BPsystolic = BPsystolic;
-    copy->BPdiastolic = BPdiastolic;
-    copy->respiratoryRate = respiratoryRate;
-    copy->heartRate = heartRate;
-    copy->SpO2 = SpO2;
-    copy->pain = pain;
-    copy->breathlessness = breathlessness;
-    copy->delirium = delirium;
-    copy->cough = cough;
-    copy->coughFreq = coughFreq;
+    for (const Sign& sign : Signs)
+        copy.get()->*sign.value = this->*sign.value;
     copy->coughIsWet = coughIsWet;
-    copy->height = height;
-    copy->weight = weight;
     return copy;
 }
 

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,7 +106,10 @@ public:
     std::string ToString() const;
 
 private:
-    static void StartChange(float from, Change& change, float to, float time);
+    // By the sign's modifier number: to `amount`, or by it, over `time` seconds (at once and
+    // announced for a sign without changes).
+    void SetSign(std::int32_t modifierSign, float amount, float time);
+    void AdjustSign(std::int32_t modifierSign, float amount, float time);
     // Follows `change` and announces the value; false when there is no change in progress.
     bool Advance(float& value, Change& change, const char* eventSuffix) const;
     void Announce(const char* eventSuffix, float value) const;
