@@ -8,6 +8,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Utf8.h"
 #include "scenario/DependencyList.h"
+#include "scenario/ExpressionSplits.h"
 #include "scenario/Scenario.h"
 
 #include <array>
@@ -51,78 +52,123 @@ std::string Without(std::string text, std::string_view characters) {
 bool Combine(const std::string& op, bool left, bool right) {
     return op == "|" ? left || right : left && right;
 }
+
+// The start of a text too long for a log line, with its length.
+std::string Excerpt(const std::string& text) {
+    constexpr std::size_t shown = 120;
+    if (text.size() <= shown) return text;
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole characters
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+const std::string& NoText() {
+    static const std::string empty;
+    return empty;
+}
 } // namespace
 
 Expression::~Expression() {
     if (registeredIn) registeredIn->Remove(*this);
 }
 
+std::string Expression::original() const {
+    if (!source) return {};
+    return std::string(stretch.openings, '(') + source->substr(stretch.begin, stretch.end - stretch.begin) +
+           std::string(stretch.closings, ')');
+}
+
+const std::string& Expression::original_root_expression() const {
+    return rootText ? *rootText : NoText();
+}
+
 void Expression::CreateExpression(const std::string& expr) {
-    original_root_expression = expr;
-    SetExpression(expr);
+    rootText = std::make_shared<const std::string>(expr);
+    ParseRoot(rootText);
     RegisterDependency();
 }
 
 void Expression::SetExpression(const std::string& expr) {
+    ParseRoot(std::make_shared<const std::string>(expr));
+}
+
+void Expression::Clear() {
     atom.clear();
     op.clear();
     left.reset();
     right.reset();
     numericValue = 0;
     satisfied = false;
-    original = expr;
+    refused = false;
+}
 
-    std::string text = expr;
-    if (text.empty()) {
+void Expression::ParseRoot(std::shared_ptr<const std::string> text) {
+    Clear();
+    source = std::move(text);
+    stretch = {0, source->size(), 0, 0};
+    if (source->empty()) {
         satisfied = true;
-        text = "-1";
-    }
-    if (!text.starts_with('(') || !text.ends_with(')')) text = "(" + text + ")";
-
-    // The shallowest operator, the leftmost of equals, splits the text.
-    std::size_t split = std::string::npos;
-    int depth = 0;
-    int splitDepth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-        if ((c == '&' || c == '|') && (split == std::string::npos || depth < splitDepth)) {
-            split = i;
-            splitDepth = depth;
-        }
-    }
-
-    if (split == std::string::npos) {
-        ParseLeaf(text);
+        ParseLeaf("-1");
     } else {
-        op = std::string(1, text[split]);
-        const std::string leftText = text.substr(0, split);
-        const std::string rightText = text.substr(split + 1);
-        if (leftText.size() < 2 || rightText.size() < 2) {
-            Engine::Log::Error(
-                "Expression: Invalid dependency detected. One side of an operator is empty.\n" +
-                original_root_expression);
-            if (Scenario::editMode)
-                Notices::DisplayErrorMessage(
-                    "Invalid dependency detected. One side of an operator is empty. Please fix.\n" +
-                        original_root_expression,
-                    "Error");
-        }
-        left = std::make_unique<Expression>();
-        right = std::make_unique<Expression>();
-        left->original_root_expression = original_root_expression;
-        right->original_root_expression = original_root_expression;
-        left->SetExpression(leftText);
-        right->SetExpression(rightText);
-        CheckChildrenSatisfied();
+        const ExpressionSplits splits(*source);
+        if (splits.depth() > MaxDepth)
+            Refuse("It nests operators more than " + std::to_string(MaxDepth) + " deep.");
+        else
+            Parse(splits, splits.top(), stretch);
     }
 
-    // Without a running scenario there is no record of this run to catch up with.
+    // Without a running scenario there is no record of this run to catch up with. Every node has
+    // been parsed by now, so one replay from here brings the whole tree up to date.
     if (Globals::scenario)
         Scenario::eventHistory.Replay(Scenario::usedEvents,
                                       [this](const std::string& id, float value) { EventFired(id, value); });
     if (registeredIn) registeredIn->Reindex(*this);
+}
+
+// A node's text is its stretch with the brackets around it; a text that does not both begin with
+// "(" and end with ")" is read as if wrapped in a pair, which its operands inherit: the left one
+// begins with the opening bracket and the right one ends with the closing one.
+void Expression::Parse(const ExpressionSplits& splits, std::size_t split, const Stretch& part) {
+    const std::string& text = *source;
+    if (split == ExpressionSplits::None) {
+        ParseLeaf(Without(text.substr(part.begin, part.end - part.begin), "()"));
+        return;
+    }
+    const bool opens = part.openings > 0 || text[part.begin] == '(';
+    const bool closes = part.closings > 0 || text[part.end - 1] == ')';
+    const std::size_t wrap = opens && closes ? 0 : 1;
+    const ExpressionSplits::Operator& at = splits.at(split);
+    op = std::string(1, text[at.position]);
+    const Stretch leftPart{part.begin, at.position, part.openings + wrap, 0};
+    const Stretch rightPart{at.position + 1, part.end, 0, part.closings + wrap};
+    if (leftPart.size() < 2 || rightPart.size() < 2) {
+        const std::string& root = original_root_expression();
+        Engine::Log::Error("Expression: Invalid dependency detected. One side of an operator is empty.\n" + root);
+        if (Scenario::editMode)
+            Notices::DisplayErrorMessage(
+                "Invalid dependency detected. One side of an operator is empty. Please fix.\n" + root, "Error");
+    }
+    left = Operand(leftPart);
+    right = Operand(rightPart);
+    left->Parse(splits, at.left, leftPart);
+    right->Parse(splits, at.right, rightPart);
+    CheckChildrenSatisfied();
+}
+
+std::unique_ptr<Expression> Expression::Operand(const Stretch& part) const {
+    auto operand = std::make_unique<Expression>();
+    operand->rootText = rootText;
+    operand->source = source;
+    operand->stretch = part;
+    return operand;
+}
+
+void Expression::Refuse(const std::string& why) {
+    refused = true;
+    const std::string shown = Excerpt(original_root_expression());
+    Engine::Log::Error("Expression: Invalid dependency detected. " + why + "\n" + shown);
+    if (Scenario::editMode)
+        Notices::DisplayErrorMessage("Invalid dependency detected. " + why + " Please fix.\n" + shown, "Error");
 }
 
 void Expression::ParseLeaf(std::string text) {
@@ -168,9 +214,10 @@ void Expression::RegisterDependency() {
 }
 
 bool Expression::EventFired(std::string_view id, float value) {
+    if (refused) return false;
     if (atom.empty()) {
         if (!left || !right) {
-            Engine::Log::Error("Expression: Invalid dependency was found: " + original_root_expression);
+            Engine::Log::Error("Expression: Invalid dependency was found: " + original_root_expression());
             return true;
         }
         const bool leftHolds = left->EventFired(id, value);
@@ -205,13 +252,13 @@ bool Expression::CheckChildrenSatisfied() {
 }
 
 std::string Expression::ToString() const {
-    if (!original.empty()) return original + " == " + (satisfied ? "True" : "False");
+    if (const std::string text = original(); !text.empty()) return text + " == " + (satisfied ? "True" : "False");
     return atom + " (" + (left ? left->ToString() : "") + " " + op + " " + (right ? right->ToString() : "") +
            ") " + Engine::InvariantNumber::Format(numericValue);
 }
 
 pugi::xml_node Expression::ToXml(Helpers::XmlHelper& xmlOut) const {
-    return xmlOut.CreateSimpleNode("dependencies", original);
+    return xmlOut.CreateSimpleNode("dependencies", original());
 }
 
 } // namespace Velmora

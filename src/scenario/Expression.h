@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace Helpers {
 class XmlHelper;
 }
 class DependencyList;
+class ExpressionSplits;
 
 // A dependency condition of the scenario file: event ids combined with "&" and "|" (equal
 // precedence, split at the shallowest and then leftmost operator), a leaf optionally negated with
@@ -21,21 +23,30 @@ class DependencyList;
 // A node owns its operands. A root is owned by whatever it gates (response, option, value) and
 // registers itself with the running scenario, which holds it without owning it; the root unlinks
 // itself when destroyed, so it is neither copyable nor movable.
+//
+// Parsing takes time and memory in proportion to the text: the nodes of one tree share the text
+// and each knows only its stretch of it. A tree nesting more than MaxDepth operators deep is
+// refused (logged, and it never holds), so no walk over a tree can exhaust the stack.
 class Expression {
 public:
-    std::string original;
+    static constexpr std::size_t MaxDepth = 1000;
+
     std::string atom;
     std::unique_ptr<Expression> left;
     std::unique_ptr<Expression> right;
     std::string op; // empty when a leaf has no operator
     float numericValue = 0;
-    std::string original_root_expression;
     bool satisfied = false;
 
     Expression() = default;
     ~Expression();
     Expression(const Expression&) = delete;
     Expression& operator=(const Expression&) = delete;
+
+    // The text this node was parsed from: the root's whole text, an inner node's part of it.
+    std::string original() const;
+    // The whole expression's text, for messages.
+    const std::string& original_root_expression() const;
 
     // Parses `expr` as a root and registers it with the running scenario, if any.
     void CreateExpression(const std::string& expr);
@@ -58,8 +69,26 @@ public:
 private:
     friend class DependencyList;
 
-    void ParseLeaf(std::string text);
+    // A stretch of the parsed text with the brackets that parsing put before and after it.
+    struct Stretch {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t openings = 0;
+        std::size_t closings = 0;
+        std::size_t size() const { return openings + (end - begin) + closings; }
+    };
 
+    void Clear();
+    void ParseRoot(std::shared_ptr<const std::string> text);
+    void Parse(const ExpressionSplits& splits, std::size_t split, const Stretch& part);
+    std::unique_ptr<Expression> Operand(const Stretch& part) const;
+    void ParseLeaf(std::string text);
+    void Refuse(const std::string& why);
+
+    std::shared_ptr<const std::string> rootText;
+    std::shared_ptr<const std::string> source;
+    Stretch stretch;
+    bool refused = false; // too deep to evaluate: holds nothing
     DependencyList* registeredIn = nullptr;
 };
 

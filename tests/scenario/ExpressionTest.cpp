@@ -4,6 +4,7 @@
 #include "scenario/RunningScenario.h"
 
 #include <optional>
+#include <random>
 
 using Engine::LogLevel;
 using Velmora::Expression;
@@ -90,7 +91,7 @@ TEST_F(ExpressionTest, LeavesReadTheirOperatorAtomAndNumber) {
         EXPECT_EQ(expression.op, c.op) << c.text;
         EXPECT_EQ(expression.atom, c.atom) << c.text;
         EXPECT_FLOAT_EQ(expression.numericValue, c.number) << c.text;
-        EXPECT_EQ(expression.original, c.text);
+        EXPECT_EQ(expression.original(), c.text);
         EXPECT_FALSE(expression.left || expression.right) << c.text;
     }
 }
@@ -102,15 +103,90 @@ TEST_F(ExpressionTest, SplitsAtTheShallowestLeftmostOperator) {
     EXPECT_EQ(expression.op, "&");
     EXPECT_EQ(expression.atom, "");
     EXPECT_EQ(expression.left->atom, "a");
-    EXPECT_EQ(expression.left->original, "(a");
+    EXPECT_EQ(expression.left->original(), "(a");
     EXPECT_EQ(expression.right->op, "|");
-    EXPECT_EQ(expression.right->original, "b|c)");
-    EXPECT_EQ(expression.right->original_root_expression, "a&b|c");
+    EXPECT_EQ(expression.right->original(), "b|c)");
+    EXPECT_EQ(expression.right->original_root_expression(), "a&b|c");
 
     expression.CreateExpression("(a&b)|c");
     EXPECT_EQ(expression.op, "|");
     EXPECT_EQ(expression.left->op, "&");
     EXPECT_EQ(expression.right->atom, "c");
+}
+
+// The splitting rule as written, one step at a time, copying every part: the reference for the
+// parser, which finds the same splits in one pass. Leaves print their own text (the leaf reader
+// sees exactly that text), inner nodes their text, operator and operands.
+std::string ReferenceShape(const std::string& expr) {
+    std::string text = expr.empty() ? "-1" : expr;
+    if (!text.starts_with('(') || !text.ends_with(')')) text = "(" + text + ")";
+    std::size_t split = std::string::npos;
+    int depth = 0;
+    int splitDepth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+        if ((text[i] == '&' || text[i] == '|') && (split == std::string::npos || depth < splitDepth))
+            split = i, splitDepth = depth;
+    }
+    if (split == std::string::npos) return "{" + expr + "}";
+    return "[" + expr + " " + text[split] + " " + ReferenceShape(text.substr(0, split)) + " " +
+           ReferenceShape(text.substr(split + 1)) + "]";
+}
+
+std::string Shape(const Expression& node) {
+    if (!node.left) return "{" + node.original() + "}";
+    return "[" + node.original() + " " + node.op + " " + Shape(*node.left) + " " + Shape(*node.right) + "]";
+}
+
+TEST_F(ExpressionTest, SplitsAsTheRuleSaysForEveryShapeOfText) {
+    std::mt19937 random(11);
+    constexpr std::string_view alphabet = "ab&|()!";
+    for (int i = 0; i < 3000; ++i) {
+        std::string text(random() % 14, ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        Expression expression;
+        expression.CreateExpression(text);
+        ASSERT_EQ(Shape(expression), ReferenceShape(text)) << text;
+    }
+}
+
+TEST_F(ExpressionTest, HugeTextsParseWithoutCrashingAndTooDeepOnesAreRefused) {
+    const auto joined = [](const std::string& term, const char* op, std::size_t count) {
+        std::string text = term;
+        for (std::size_t i = 1; i < count; ++i)
+            text += op + term;
+        return text;
+    };
+    const std::string deepest = joined("e", "&", Expression::MaxDepth + 1); // as deep as allowed
+    Expression atTheLimit;
+    atTheLimit.CreateExpression(deepest);
+    scenario->NotifyEvents("e");
+    EXPECT_TRUE(atTheLimit.isSatisfied());
+
+    // A long text that nests little, and one that is only brackets around an id.
+    Expression wide;
+    wide.CreateExpression(joined("(" + std::string(200, 'w') + ")", "|", 400) + "|e");
+    EXPECT_TRUE(wide.isSatisfied());
+    Expression bracketed;
+    bracketed.CreateExpression(std::string(40000, '(') + "e" + std::string(40000, ')'));
+    EXPECT_EQ(bracketed.atom, "e");
+    EXPECT_TRUE(bracketed.isSatisfied());
+
+    const std::string tooDeep = joined("e", "&", 40000); // 80 KB of operators in a chain
+    Scenario::editMode = true;
+    Expression refused;
+    refused.CreateExpression(tooDeep);
+    EXPECT_FALSE(refused.left || refused.right);
+    EXPECT_FALSE(refused.isSatisfied());
+    scenario->NotifyEvents("f");
+    EXPECT_FALSE(refused.isSatisfied());
+    EXPECT_EQ(refused.original(), tooDeep);
+    const std::string why = "Invalid dependency detected. It nests operators more than 1000 deep.";
+    const std::string shown = "\n" + tooDeep.substr(0, 120) + "... (79999 characters)";
+    EXPECT_TRUE(logs.Contains("Expression: " + why + shown, LogLevel::Error));
+    EXPECT_TRUE(logs.Contains("Displaying Error Message " + why + " Please fix." + shown, LogLevel::Info));
+    EXPECT_FALSE(logs.Contains("Expression: Invalid dependency was found: " + tooDeep));
 }
 
 TEST_F(ExpressionTest, NewExpressionCatchesUpWithTheRecord) {
