@@ -26,15 +26,19 @@ public:
     void Clear() { state->entries.clear(); }
     std::size_t Count() const { return state->entries.size(); }
 
+    // Calls the handlers subscribed when the call began, in order. A handler may destroy the
+    // event's owner, subscribe or unsubscribe: the list is held for the whole call, a handler removed
+    // meanwhile is skipped, and one added meanwhile waits for the next call.
     void Invoke(Args... args) {
-        // A handler may subscribe or unsubscribe others; run over a snapshot, skipping removed ones.
+        const std::shared_ptr<State> held = state;
         std::vector<Id> ids;
-        for (const auto& entry : state->entries) ids.push_back(entry.id);
+        ids.reserve(held->entries.size());
+        for (const auto& entry : held->entries) ids.push_back(entry.id);
         for (Id id : ids) {
-            auto it = std::find_if(state->entries.begin(), state->entries.end(),
+            auto it = std::find_if(held->entries.begin(), held->entries.end(),
                                    [id](const Entry& e) { return e.id == id; });
-            if (it == state->entries.end()) continue;
-            Handler handler = it->handler;
+            if (it == held->entries.end()) continue;
+            const Handler handler = it->handler; // its entry may go while it runs
             handler(args...);
         }
     }

@@ -29,13 +29,15 @@ public:
     const PersistentListener& GetPersistentListener(int index) const { return persistent.at(index); }
     std::size_t GetRuntimeListenerCount() const { return runtime.Count(); }
 
-    // Persistent listeners first, then runtime ones.
+    // Persistent listeners first, then runtime ones. A listener may rewire this event or destroy
+    // its widget, so both lists are taken before the first call.
     void Invoke(Args... args) {
         const MessageArgument value = EventValue(args...);
-        const std::vector<PersistentListener> calling = persistent; // a listener may rewire this event
+        const std::vector<PersistentListener> calling = persistent;
+        Event<Args...> runtimeHeld = runtime; // shares the runtime list, which outlives the widget
         for (const auto& listener : calling)
             listener.Invoke(value);
-        runtime.Invoke(args...);
+        runtimeHeld.Invoke(args...);
     }
 
 private:

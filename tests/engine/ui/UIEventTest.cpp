@@ -56,6 +56,16 @@ constexpr const char* sceneText = R"(<scene>
   </object>
 </scene>)";
 
+// Destroys its own object, as a button closing its menu for good might.
+class Vanisher : public Engine::Behaviour {
+public:
+    void Vanish() { Object::DestroyImmediate(&gameObject()); }
+};
+
+ENGINE_REGISTER_TYPE(Vanisher, Engine::Behaviour, "Testing.Vanisher") {
+    type.Method("Vanish", &Vanisher::Vanish);
+}
+
 class UIEvents : public Testing::EngineTest {
 protected:
     EventSource* Build() {
@@ -117,6 +127,22 @@ TEST_F(UIEvents, PersistentListenersRunFirstAndSurviveRemoveAllListeners) {
     source->changed.Invoke(2.f);
     EXPECT_THAT(journal, ElementsAre("menu.Add 2", "menu.Add 3"));
     EXPECT_EQ(source->changed.GetPersistentEventCount(), 2);
+}
+
+TEST_F(UIEvents, AListenerMayDestroyTheWidget) {
+    document.load_string(R"(<scene><object name="Button">
+      <component type="Testing.Vanisher"/>
+      <component type="Testing.EventSource"><field name="fired">
+        <listener target="" component="Testing.Vanisher" method="Vanish"/>
+      </field></component>
+    </object></scene>)");
+    SceneBuilder::BuildScene(document.child("scene"), world->activeScene());
+    auto* source = GameObject::Find("Button")->GetComponent<EventSource>();
+    journal.clear();
+    source->fired.AddListener([&] { journal.push_back("code after the scene's listener"); });
+    source->fired.Invoke();
+    EXPECT_FALSE(GameObject::Find("Button"));
+    EXPECT_THAT(journal, ElementsAre("code after the scene's listener"));
 }
 
 TEST_F(UIEvents, ACopyKeepsItsListenersPointingIntoTheCopy) {
