@@ -65,6 +65,28 @@ std::optional<std::string> Normalise(std::string_view text) {
     return out;
 }
 
+// The power of ten of the first significant digit of a number that from_chars found out of range,
+// with its exponent saturated: positive for a number too large for the type, otherwise too small.
+long long DecimalMagnitude(std::string_view normal) {
+    const std::size_t e = normal.find_first_of("eE");
+    const std::string_view mantissa = normal.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = normal.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (char c : digits)
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const long long order = first < point ? static_cast<long long>(point - first)
+                                          : -static_cast<long long>(first - point - 1);
+    return order + exponent;
+}
+
 template <typename Real> std::optional<Real> ParseReal(std::string_view text) {
     text = Trim(text);
     bool negative = false;
@@ -72,7 +94,8 @@ template <typename Real> std::optional<Real> ParseReal(std::string_view text) {
     const Real sign = negative ? Real(-1) : Real(1);
     if (text == "Infinity" || text == "∞") return sign * std::numeric_limits<Real>::infinity();
     if (text == "NaN") return std::numeric_limits<Real>::quiet_NaN();
-    if (text.front() == ',') return std::nullopt;
+    // One sign at most: what follows it starts the number itself.
+    if (!((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) return std::nullopt;
     for (char c : text) {
         const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == ',' || c == 'e' || c == 'E' || c == '+' ||
                              c == '-';
@@ -83,14 +106,12 @@ template <typename Real> std::optional<Real> ParseReal(std::string_view text) {
     Real value{};
     const char* begin = normal->data();
     const char* end = begin + normal->size();
+    // from_chars rounds correctly however many digits are written.
     auto [stop, ec] = std::from_chars(begin, end, value, std::chars_format::general);
     if (stop != end) return std::nullopt;
-    if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow as the infinity the platform's reader gives.
-        bool bigExponent = normal->find_first_of("eE") != std::string::npos &&
-                           normal->find("e-") == std::string::npos && normal->find("E-") == std::string::npos;
-        return sign * (bigExponent || normal->size() > 30 ? std::numeric_limits<Real>::infinity() : Real(0));
-    }
+    if (ec == std::errc::result_out_of_range)
+        // Too small reads as zero, too large as the infinity the platform's reader gives.
+        return sign * (DecimalMagnitude(*normal) > 0 ? std::numeric_limits<Real>::infinity() : Real(0));
     if (ec != std::errc()) return std::nullopt;
     return sign * value;
 }
