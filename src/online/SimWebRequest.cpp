@@ -12,11 +12,13 @@
 #include "engine/text/Format.h"
 #include "online/AuthenticationInfo.h"
 #include "online/LoggableReply.h"
+#include "online/ServerUrlPolicy.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
 #include "ui/SafeLocalize.h"
 
 
+#include <algorithm>
 #include <exception>
 
 namespace Velmora {
@@ -75,8 +77,21 @@ Engine::Routine SimWebRequest::QueryServer() {
     co_await Exchange(std::move(web));
 }
 
+namespace {
+// Whether the transfer carries a password or token in its form, or goes while a session is open.
+bool CarriesSecrets(const Engine::WebRequest& web) {
+    if (Globals::authenticationInfo && !Globals::authenticationInfo->sessionId.empty()) return true;
+    const auto& form = web.form();
+    return std::any_of(form.Fields().begin(), form.Fields().end(),
+                       [](const auto& field) { return LoggableReply::IsSecretName(field.name); });
+}
+} // namespace
+
 Engine::Routine SimWebRequest::Exchange(std::shared_ptr<Engine::WebRequest> web) {
     if (useProgressBar) requestTask = ProgressTasks::AddTask("Sending request", true, "", false);
+    // Every address the exchange reaches, redirects included, is held to the service address rule.
+    web->SetAddressRule(ServerUrlPolicy::IsAcceptable);
+    web->SetRedirectsToOtherHosts(!CarriesSecrets(*web));
     web->Send();
     sent = true;
     while (!web->isDone()) {
@@ -204,7 +219,8 @@ void SimWebRequest::ShowFailure(const Engine::WebRequest& reply, const std::stri
     if (replyText.empty()) {
         Log::Warning("Something unexpected has occurred: null response message [" + code + " " +
                      ErrorDescription(reply) + "] ");
-        ShowError(notResponding + "\n" + address);
+        // A transfer that got no reply says why (no connection, a deadline, a refused redirect).
+        ShowError(notResponding + "\n" + address + (reply.failed() ? "\n" + reply.error() : ""));
         SessionActions::Log("[failure] " + address, "unknown error! Null response message");
     } else {
         Log::Warning("A web request error has occurred [" + code + "] " + replyText + " - " + address);

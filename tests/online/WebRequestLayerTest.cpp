@@ -163,9 +163,10 @@ TEST_F(WebRequestLayerTest, NoServerEndsWithStatusZeroAndTheHandler) {
     RunUntilFinished(*request);
     EXPECT_EQ(request->status, 0);
     EXPECT_TRUE(request->handled);
-    EXPECT_TRUE(Logged("Displaying Error Message " +
-                       SafeLocalize::Localize("ErrorMessage/Server not responding") + "\n" + base +
-                       "current_version"));
+    // The box says why no reply came.
+    EXPECT_TRUE(AnyLineContains("Displaying Error Message " +
+                                SafeLocalize::Localize("ErrorMessage/Server not responding") + "\n" + base +
+                                "current_version\nFailed to connect"));
 
     Globals::webserverManager.Reset();
     auto unsent = std::make_shared<ProbeRequest>(base, "current_version", false);

@@ -8,17 +8,30 @@
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/CaseRules.h"
+#include "engine/text/InvariantNumber.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Engine {
 
-// One request on the wire and everything libcurl reads from or writes into while it runs.
+using DeadlineClock = std::chrono::steady_clock;
+
+// One exchange of a request on the wire (the request itself, or one of its redirects) and
+// everything libcurl reads from or writes into while it runs.
 struct WebTransfer {
     std::shared_ptr<WebRequest> request;
+    std::string url;
+    bool post = false;
+    int redirects = 0;
+    DeadlineClock::time_point deadline;
+    DeadlineClock::duration allowed{};
+    bool lengthCounted = false;
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     curl_slist* requestHeaders = nullptr;
@@ -64,6 +77,12 @@ struct ClientState {
         if (share) curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     }
 
+    // The connection pool lives in the multi handle; a new one starts with none open.
+    void RestartMulti() {
+        if (multi) curl_multi_cleanup(multi);
+        multi = curl_multi_init();
+    }
+
     ~ClientState() {
         for (auto& transfer : transfers)
             curl_multi_remove_handle(multi, transfer->easy);
@@ -91,9 +110,12 @@ void AbortAll() {
 
 StaticReset reset{[] {
     AbortAll();
+    WebClient::CloseIdleConnections();
     WebClient::ClearCookies();
     State().defaults = WebTimeouts{};
 }};
+
+constexpr int MaxRedirects = 10;
 
 // The address without its query and fragment, which may carry values that are not for the log.
 std::string LoggableAddress(const std::string& url) {
@@ -207,10 +229,8 @@ bool Configure(WebTransfer& transfer, std::string& error) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A server must not be able to send the client to a local file.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed by the client itself, which checks every address first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -228,11 +248,11 @@ bool Configure(WebTransfer& transfer, std::string& error) {
             curl_slist_append(transfer.requestHeaders, (header.name + ": " + header.value).c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
 
-    if (curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str()) != CURLE_OK) {
+    if (curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) != CURLE_OK) {
         error = "The address is not usable";
         return false;
     }
-    if (request.method() == WebRequest::Method::Post && !AttachForm(transfer)) {
+    if (transfer.post && !AttachForm(transfer)) {
         error = "The form could not be prepared";
         return false;
     }
@@ -241,6 +261,136 @@ bool Configure(WebTransfer& transfer, std::string& error) {
         if (!transfer.file) return false;
     }
     return true;
+}
+
+std::size_t FormSize(const WebForm& form) {
+    std::size_t size = 0;
+    for (const auto& field : form.Fields()) size += field.name.size() + field.value.size();
+    for (const auto& file : form.Files()) size += file.name.size() + file.bytes.size();
+    return size;
+}
+
+DeadlineClock::duration TimeFor(std::size_t bytes, const WebTimeouts& timeouts) {
+    const long rate = std::max(timeouts.assumedBytesPerSecond, 1L);
+    return std::chrono::milliseconds(static_cast<long long>(bytes) * 1000 / rate);
+}
+
+// A part of an address ("scheme", "host") as libcurl reads it; empty when there is none.
+std::string UrlPart(const std::string& url, CURLUPart part) {
+    std::string value;
+    CURLU* parsed = curl_url();
+    char* text = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, part, &text, 0) == CURLUE_OK) {
+        value = text;
+        curl_free(text);
+    }
+    curl_url_cleanup(parsed);
+    return value;
+}
+
+// Where a finished exchange sends the request next, when it is a redirect with an address.
+struct Redirect {
+    std::string url;
+    bool post;
+};
+
+std::optional<Redirect> RedirectOf(const WebTransfer& transfer, CURLcode result) {
+    if (result != CURLE_OK) return std::nullopt;
+    long code = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    if (code != 301 && code != 302 && code != 303 && code != 307 && code != 308) return std::nullopt;
+    const char* location = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return std::nullopt; // without an address it is the reply
+    // Only 307 and 308 ask for the same method again; the others go on as a GET.
+    return Redirect{location, transfer.post && (code == 307 || code == 308)};
+}
+
+// Why the request may not go on to `next`; empty when it may.
+std::string Refusal(const WebTransfer& from, const std::string& next) {
+    const std::string scheme = CaseRules::ToLowerInvariant(UrlPart(next, CURLUPART_SCHEME));
+    if (scheme != "http" && scheme != "https")
+        return "The service redirected the request to " + LoggableAddress(next) +
+               ", which is not an http or https address";
+    if (from.redirects >= MaxRedirects)
+        return "The service redirected the request more than " + std::to_string(MaxRedirects) + " times";
+    const WebRequest& request = *from.request;
+    if (!request.redirectsToOtherHosts() &&
+        !CaseRules::EqualsIgnoreCase(UrlPart(next, CURLUPART_HOST), UrlPart(from.url, CURLUPART_HOST)))
+        return "The service redirected the request to another host (" + LoggableAddress(next) +
+               "); a request carrying credentials or a session does not follow it there";
+    if (!request.MayReach(next))
+        return "The service redirected the request to " + LoggableAddress(next) +
+               ", an address this request may not reach";
+    return {};
+}
+
+// Configures and adds the transfer, which then belongs to the client; when that fails it stays
+// with the caller and `error` says why.
+bool Start(std::unique_ptr<WebTransfer>& transfer, std::string& error) {
+    auto& state = State();
+    error = "The web client could not start";
+    transfer->easy = curl_easy_init();
+    if (!state.multi || !transfer->easy || !Configure(*transfer, error) ||
+        curl_multi_add_handle(state.multi, transfer->easy) != CURLM_OK)
+        return false;
+    state.transfers.push_back(std::move(transfer));
+    return true;
+}
+
+void FailTransfer(WebTransfer& transfer, std::string error) {
+    Log::Warning("WebClient::Advance::Request to " + LoggableAddress(transfer.request->url()) +
+                 " failed: " + error);
+    transfer.Fail(std::move(error));
+}
+
+// Follows a redirect with a fresh exchange that keeps the request's deadline.
+void Follow(WebTransfer& done, const Redirect& redirect) {
+    if (std::string refusal = Refusal(done, redirect.url); !refusal.empty()) {
+        FailTransfer(done, std::move(refusal));
+        return;
+    }
+    auto next = std::make_unique<WebTransfer>();
+    next->request = done.request;
+    next->url = redirect.url;
+    next->post = redirect.post;
+    next->redirects = done.redirects + 1;
+    next->deadline = done.deadline;
+    next->allowed = done.allowed;
+    std::string error;
+    if (!Start(next, error)) FailTransfer(done, error);
+}
+
+// The reply's announced length extends the deadline once it is known.
+void CountAnnouncedLength(WebTransfer& transfer, const WebTimeouts& timeouts) {
+    if (transfer.lengthCounted) return;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        return;
+    transfer.lengthCounted = true;
+    const auto extra = TimeFor(static_cast<std::size_t>(length), timeouts);
+    transfer.deadline += extra;
+    transfer.allowed += extra;
+}
+
+void EndOverdueTransfers() {
+    auto& state = State();
+    const auto now = DeadlineClock::now();
+    for (std::size_t i = 0; i < state.transfers.size();) {
+        WebTransfer& transfer = *state.transfers[i];
+        CountAnnouncedLength(transfer, transfer.request->timeoutOverride().value_or(state.defaults));
+        if (now < transfer.deadline) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<WebTransfer> overdue = std::move(state.transfers[i]);
+        state.transfers.erase(state.transfers.begin() + static_cast<std::ptrdiff_t>(i));
+        curl_multi_remove_handle(state.multi, overdue->easy);
+        const double tenths = std::round(std::chrono::duration<double>(overdue->allowed).count() * 10.0);
+        FailTransfer(*overdue, "No complete reply within the " + InvariantNumber::Format(tenths / 10.0) +
+                                   " s allowed; the request was given up");
+    }
 }
 
 } // namespace
@@ -263,8 +413,7 @@ void WebTransfer::Finish(CURLcode result) {
             return;
         }
     }
-    Log::Warning("WebClient::Advance::Request to " + LoggableAddress(request->url()) + " failed: " + error);
-    Fail(std::move(error));
+    FailTransfer(*this, std::move(error));
 }
 
 void WebClient::Send(std::shared_ptr<WebRequest> request) {
@@ -272,17 +421,19 @@ void WebClient::Send(std::shared_ptr<WebRequest> request) {
     auto transfer = std::make_unique<WebTransfer>();
     transfer->request = std::move(request);
     transfer->request->MarkSending();
-    transfer->easy = curl_easy_init();
-    std::string error = "The web client could not start";
-    if (!state.multi || !transfer->easy || !Configure(*transfer, error) ||
-        curl_multi_add_handle(state.multi, transfer->easy) != CURLM_OK) {
-        Log::Warning("WebClient::Send::Request to " + LoggableAddress(transfer->request->url()) +
-                     " failed: " + error);
-        transfer->Fail(error);
+    transfer->url = transfer->request->url();
+    transfer->post = transfer->request->method() == WebRequest::Method::Post;
+    const WebTimeouts timeouts = transfer->request->timeoutOverride().value_or(state.defaults);
+    const std::size_t posted = transfer->post ? FormSize(transfer->request->form()) : 0;
+    transfer->allowed = timeouts.overall + TimeFor(posted, timeouts);
+    transfer->deadline = DeadlineClock::now() + transfer->allowed;
+    std::string error = "The address is not one this request may reach";
+    if (transfer->request->MayReach(transfer->url) && Start(transfer, error)) {
+        EnsureAttached();
         return;
     }
-    state.transfers.push_back(std::move(transfer));
-    EnsureAttached();
+    Log::Warning("WebClient::Send::Request to " + LoggableAddress(transfer->url) + " failed: " + error);
+    transfer->Fail(error);
 }
 
 void WebClient::Abort(WebRequest& request) {
@@ -320,8 +471,12 @@ void WebClient::Advance() {
         std::unique_ptr<WebTransfer> transfer = std::move(*found);
         state.transfers.erase(found);
         curl_multi_remove_handle(state.multi, transfer->easy);
-        transfer->Finish(result);
+        if (const auto redirect = RedirectOf(*transfer, result))
+            Follow(*transfer, *redirect);
+        else
+            transfer->Finish(result);
     }
+    EndOverdueTransfers();
 }
 
 std::size_t WebClient::InFlight() {
@@ -337,6 +492,12 @@ void WebClient::ClearCookies() {
     curl_easy_setopt(easy, CURLOPT_SHARE, state.share);
     curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
     curl_easy_cleanup(easy);
+}
+
+void WebClient::CloseIdleConnections() {
+    auto& state = State();
+    // Only a client with nothing in flight can drop its pool without cutting a transfer short.
+    if (state.transfers.empty()) state.RestartMulti();
 }
 
 void WebClient::SetDefaultTimeouts(const WebTimeouts& timeouts) {

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +34,12 @@ public:
     void SetDownloadFile(std::filesystem::path path) { downloadPath = std::move(path); }
     void SetTimeouts(const WebTimeouts& value) { timeouts = value; }
     void SetRequestHeader(std::string name, std::string value);
+    // Every address the request reaches, the first and each redirect, must pass `rule`; a refused
+    // one ends the request failed. Without a rule any http or https address will do.
+    void SetAddressRule(std::function<bool(std::string_view url)> rule) { addressAllowed = std::move(rule); }
+    // Whether a redirect may lead to another host: a request that carries credentials or a session
+    // must not follow one there. A redirect it may not follow ends it failed.
+    void SetRedirectsToOtherHosts(bool allowed) { otherHostsAllowed = allowed; }
 
     // Hands the request to the web client; it starts moving on the next advance.
     void Send();
@@ -48,6 +56,9 @@ public:
         std::string value;
     };
     const std::vector<RequestHeader>& requestHeaders() const { return extraHeaders; }
+    // True when there is no rule or `url` passes it.
+    bool MayReach(std::string_view url) const { return !addressAllowed || addressAllowed(url); }
+    bool redirectsToOtherHosts() const { return otherHostsAllowed; }
 
     bool isSent() const { return state != State::Created; }
     bool isDone() const { return state == State::Done; }
@@ -81,6 +92,8 @@ private:
     std::filesystem::path downloadPath;
     std::optional<WebTimeouts> timeouts;
     std::vector<RequestHeader> extraHeaders;
+    std::function<bool(std::string_view)> addressAllowed;
+    bool otherHostsAllowed = true;
 
     State state = State::Created;
     bool hasFailed = false;

@@ -1,15 +1,18 @@
 #include "engine/net/WebClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticResets.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/net/WebRequest.h"
 #include "support/EngineTest.h"
+#include "support/DripServer.h"
 #include "support/Probe.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -342,6 +345,92 @@ TEST_F(WebClientTest, ARoutineSendingARequestSeesItsReplyInThisWorldAndTheNext) 
         Step();
         EXPECT_EQ(seen, 202);
     }
+}
+
+TEST_F(WebClientTest, RedirectsAreFollowedOnlyWhereTheRequestMayGo) {
+    // "localhost" names another host than "127.0.0.1", though both are this machine.
+    LoopbackServer elsewhere([](const ReceivedRequest&) { return ServerReply{200, {}, "elsewhere"}; });
+    const std::string otherHost = "http://localhost:" + elsewhere.Url("/").substr(elsewhere.Url("/").rfind(':') + 1);
+    LoopbackServer service([&](const ReceivedRequest& request) {
+        if (request.target == "/temporary") return ServerReply{307, {{"Location", otherHost + "landed"}}, ""};
+        if (request.target == "/found") return ServerReply{302, {{"Location", "/arrived"}}, ""};
+        if (request.target == "/loop") return ServerReply{302, {{"Location", "/loop"}}, ""};
+        return ServerReply{200, {}, request.method + " " + request.target + " " + request.body};
+    });
+    struct Case {
+        std::string path;
+        bool otherHosts;
+        std::function<bool(std::string_view)> rule;
+        std::string body;  // of the reply, when it succeeds
+        std::string error; // part of the error, when it fails
+    } cases[] = {
+        // A 307 posts the form again, to another host only when the request may go there.
+        {"/temporary", true, nullptr, "elsewhere", ""},
+        {"/temporary", false, nullptr, "", "another host (" + otherHost + "landed)"},
+        {"/temporary", true, [](std::string_view url) { return url.starts_with("http://127.0.0.1"); }, "",
+         "an address this request may not reach"},
+        // A 302 goes on as a GET on the same host, kept to it or not.
+        {"/found", false, nullptr, "GET /arrived ", ""},
+        {"/loop", true, nullptr, "", "more than 10 times"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.otherHosts ? " to any host" : " kept to its host"));
+        Engine::WebForm form;
+        form.AddField("password", "pw");
+        auto request = WebRequest::Post(service.Url(c.path), form);
+        request->SetRedirectsToOtherHosts(c.otherHosts);
+        if (c.rule) request->SetAddressRule(c.rule);
+        request->Send();
+        RunUntilDone(request);
+        EXPECT_EQ(request->failed(), !c.error.empty()) << request->error();
+        if (c.error.empty())
+            EXPECT_EQ(request->body(), c.body);
+        else
+            EXPECT_THAT(request->error(), HasSubstr(c.error));
+    }
+    const auto landed = elsewhere.Received();
+    ASSERT_EQ(landed.size(), 1u) << "only the request allowed to go there arrived";
+    EXPECT_EQ(landed[0].method + " " + landed[0].target + " " + landed[0].body, "POST /landed password=pw");
+
+    // The first address is held to the rule too.
+    auto refused = WebRequest::Get(service.Url("/direct"));
+    refused->SetAddressRule([](std::string_view) { return false; });
+    refused->Send();
+    EXPECT_TRUE(refused->failed());
+    EXPECT_EQ(refused->error(), "The address is not one this request may reach");
+}
+
+TEST_F(WebClientTest, ADrippingReplyEndsAtItsDeadlineWhichItsAnnouncedSizeExtends) {
+    Testing::DripServer small(std::string(100, 'x'), std::chrono::milliseconds(100));
+    Testing::DripServer big(std::string(1'000'000, 'x'), std::chrono::milliseconds(100));
+    struct Case {
+        Testing::DripServer& server;
+        const char* allowed;
+    } cases[] = {{small, "0.2"}, {big, "0.3"}}; // 1 MB at 10 MB/s adds 0.1 s
+    for (const auto& c : cases) {
+        auto request = WebRequest::Get(c.server.Url("/drip"));
+        WebTimeouts timeouts;
+        timeouts.overall = std::chrono::milliseconds(200);
+        timeouts.assumedBytesPerSecond = 10'000'000;
+        request->SetTimeouts(timeouts);
+        request->Send();
+        RunUntilDone(request);
+        EXPECT_TRUE(request->failed()) << c.allowed;
+        EXPECT_EQ(request->status(), 0);
+        EXPECT_EQ(request->error(),
+                  std::string("No complete reply within the ") + c.allowed + " s allowed; the request was given up");
+    }
+}
+
+TEST_F(WebClientTest, TheResetClosesTheConnectionsKeptForReuse) {
+    Testing::DripServer server("ok", std::chrono::milliseconds(0));
+    auto request = WebRequest::Get(server.Url("/kept"));
+    request->Send();
+    RunUntilDone(request);
+    ASSERT_EQ(request->body(), "ok");
+    EXPECT_FALSE(server.WaitUntilClientsHungUp(std::chrono::milliseconds(50))) << "kept for reuse";
+    Engine::StaticResets::ResetAll();
+    EXPECT_TRUE(server.WaitUntilClientsHungUp(std::chrono::seconds(10)));
 }
 
 } // namespace
