@@ -1,6 +1,13 @@
 #include "script/ScriptContext.h"
 
+#include "engine/core/World.h"
+
 namespace Velmora {
+
+double ScriptContext::RealNow() {
+    Engine::World* world = Engine::World::CurrentOrNull();
+    return world ? world->time().realtime : 0.0;
+}
 
 bool ScriptContext::TakeLogLine(std::string_view text) {
     const auto& lines = log.Lines();

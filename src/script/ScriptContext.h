@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,11 +16,9 @@ public:
 
     // Unscaled seconds and frames since the current step began.
     double stepSeconds() const { return seconds; }
-    // Real seconds since the current step began: frames run as fast as they can, while a service
-    // answers in real time.
-    double stepRealSeconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-    }
+    // Real seconds since the current step began, on the world's real clock: frames run as fast as
+    // they can, while a service answers in real time.
+    double stepRealSeconds() const { return RealNow() - realStart; }
     std::uint64_t stepFrames() const { return frames; }
 
     // The first line containing `text` after the one matched last, so a repeated expectation needs
@@ -29,15 +26,17 @@ public:
     bool TakeLogLine(std::string_view text);
 
     // Driver side.
-    void BeginStep() { seconds = 0, frames = 0, realStart = std::chrono::steady_clock::now(); }
+    void BeginStep() { seconds = 0, frames = 0, realStart = RealNow(); }
     void FramePassed(double dt) { seconds += dt, ++frames; }
 
 private:
+    static double RealNow();
+
     const Engine::LogCapture& log;
     std::size_t nextLogLine = 0;
     double seconds = 0;
     std::uint64_t frames = 0;
-    std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
+    double realStart = 0;
 };
 
 } // namespace Velmora

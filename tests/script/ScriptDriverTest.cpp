@@ -1,6 +1,7 @@
 #include "script/ScriptDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "support/EngineTest.h"
 #include "ui/Menu.h"
@@ -124,6 +125,14 @@ TEST_F(ScriptDriverTest, AWaitTimesOutAfterTenSecondsByDefaultAndALogLineCountsO
         "test.txt:4: step 'expect-log Script: clicked' failed: timed out after 10 s waiting for a log line "
         "containing \"Script: clicked\"");
     EXPECT_GE(Engine::Time::unscaledTime(), 10.0) << "and ten real seconds";
+}
+
+TEST_F(ScriptDriverTest, AWaitGivesUpOnlyOnceTheWorldsRealClockHasPassedItsTimeOutToo) {
+    // Real time runs at half the frames' pace here, as it does when frames are slow to come.
+    world->SetRealClock([clock = &world->time()] { return clock->unscaledTime / 2; });
+    EXPECT_THAT(Run("wait-menu Velmora.ErrorMenu timeout=0.5"), HasSubstr("timed out after 0.5 s"));
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup(), 0.5, 0.02);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 1.0, 0.04);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ EngineTest::EngineTest() {
     Engine::DataFolder::SetContentRoot(SourcePath("data"));
     Engine::Log::SetEchoToStandardError(false);
     world = std::make_unique<Engine::World>();
+    // Real time passes with the frames a test steps, so a wait of minutes takes no wall time.
+    world->SetRealClock([clock = &world->time()] { return clock->unscaledTime; });
 }
 
 EngineTest::~EngineTest() {

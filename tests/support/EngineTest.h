@@ -11,7 +11,8 @@
 namespace Testing {
 
 // A fresh world per test: every process-wide static reset, a temporary data folder, the shipped
-// content folder, captured logs and a manual clock driven by Step.
+// content folder, captured logs and a manual clock driven by Step: game, unscaled and real time
+// all pass with the frames it steps.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// The current world's clock. Game time is scaled by timeScale; unscaled and real time are not.
-// Inside FixedUpdate, deltaTime reads as the fixed delta.
+// The current world's clock. Game time is scaled by timeScale; unscaled time is the sum of the
+// frames' times; real time is the world's real clock (World::SetRealClock), read at each frame's
+// start. Inside FixedUpdate, deltaTime reads as the fixed delta.
 class Time {
 public:
     static double time();

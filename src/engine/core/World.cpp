@@ -10,12 +10,21 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Engine {
 
 World* World::current = nullptr;
 
-World::World() : scheduler(std::make_unique<RoutineScheduler>()), sceneState(std::make_unique<SceneManagerState>()) {
+namespace {
+double MachineSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+World::World()
+    : realClock(MachineSeconds), realStart(MachineSeconds()), scheduler(std::make_unique<RoutineScheduler>()),
+      sceneState(std::make_unique<SceneManagerState>()) {
     if (current) Log::Warning("World::World::Another world was current; this one replaces it.");
     current = this;
 }
@@ -28,6 +37,11 @@ World::~World() {
     scheduler->Clear();
     sceneState.reset();
     current = previous == this ? nullptr : previous;
+}
+
+void World::SetRealClock(std::function<double()> now) {
+    realClock = now ? std::move(now) : std::function<double()>(MachineSeconds);
+    realStart = realClock() - clock.realtime;
 }
 
 World& World::Current() {
@@ -76,7 +90,8 @@ void World::Step(float dt) {
     clock.frameCount++;
     clock.unscaledDeltaTime = dt;
     clock.unscaledTime += dt;
-    clock.realtime += dt;
+    // Real time is the clock's, not the frames': headless frames run as fast as they can.
+    clock.realtime = std::max(clock.realtime, realClock() - realStart);
     clock.deltaTime = dt * clock.timeScale;
     clock.time += clock.deltaTime;
 

@@ -29,12 +29,16 @@ public:
     static World& Current();
     static World* CurrentOrNull();
 
-    // One frame of `dt` seconds of real time: starts, fixed steps, input, Update, routines,
+    // One frame of `dt` seconds of game time: starts, fixed steps, input, Update, routines,
     // animators, LateUpdate, rendering, end-of-frame waits, deferred destruction, scene loads.
     void Step(float dt);
     bool insideFrame() const { return inFrame; }
 
     TimeState& time() { return clock; }
+    // Where real time comes from: seconds on a clock that only moves forward, the machine's
+    // steady clock unless a test gives its own (empty restores the machine's). Real time goes on
+    // from where it stands.
+    void SetRealClock(std::function<double()> now);
     RoutineScheduler& routines() { return *scheduler; }
     SceneManagerState& scenes() { return *sceneState; }
 
@@ -75,6 +79,8 @@ private:
     static World* current;
 
     TimeState clock;
+    std::function<double()> realClock;
+    double realStart = 0;
     std::unique_ptr<RoutineScheduler> scheduler;
     std::unique_ptr<SceneManagerState> sceneState;
     std::vector<Component*> registry; // every component with frame calls, in creation order

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Engine;
 using Testing::Probe;
 using ::testing::ElementsAre;
@@ -27,6 +29,11 @@ protected:
         out.push_back("outer begin");
         co_await Waiting(out, 0.f);
         out.push_back("outer end");
+    }
+
+    Routine WaitingRealTime(std::vector<std::string>& out, float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        out.push_back("after " + std::to_string(Time::frameCount()));
     }
 
     Routine Forever(std::vector<std::string>& out) {
@@ -186,6 +193,30 @@ TEST_F(Routines, RandomSourceRepeatsForASeed) {
         EXPECT_TRUE(n == 5 || n == 6);
     }
     EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST_F(Routines, RealTimeIsTheWorldsRealClockWhateverTheFramesTake) {
+    double now = 500;
+    world->SetRealClock([&] { return now; });
+    auto* probe = GameObject::Create("Thing")->AddComponent<Probe>();
+    probe->StartCoroutine(WaitingRealTime(steps, 2.f));
+    Step(600); // ten seconds of frames in no time at all
+    EXPECT_TRUE(steps.empty());
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 0.0);
+    now += 1.5;
+    Step();
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 1.5);
+    now += 0.5;
+    Step();
+    EXPECT_THAT(steps, ElementsAre("after 602"));
+    EXPECT_GT(Time::unscaledTime(), 10.0); // game time went its own way
+
+    // Without a clock of its own a world reads the machine's: never ahead of the time that passed.
+    const auto start = std::chrono::steady_clock::now();
+    world->SetRealClock(nullptr);
+    Step(600);
+    const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(Time::realtimeSinceStartup() - 2.0, passed);
 }
 
 } // namespace
