@@ -21,6 +21,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             return arguments[++i];
         };
+        // The option's value read by `parse` when it is above zero; otherwise the error says what it needs.
+        auto positive = [&](auto parse, const char* needs) -> decltype(parse(std::string_view())) {
+            const auto v = value();
+            if (!v) return std::nullopt;
+            if (auto number = parse(*v); number && *number > 0) return number;
+            options.error = "Option " + name + " needs " + needs + ", not '" + *v + "'.";
+            return std::nullopt;
+        };
         if (name == "--headless") {
             options.headless = true;
         } else if (name == "--help" || name == "-h") {
@@ -32,19 +40,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (name == "--scene") {
             if (auto v = value()) options.scene = *v;
         } else if (name == "--frames") {
-            if (auto v = value()) {
-                auto n = Engine::InvariantNumber::ParseInt32(*v);
-                if (n && *n > 0)
-                    options.frames = *n;
-                else
-                    options.error = "Option --frames needs a positive whole number, not '" + *v + "'.";
-            }
+            if (auto n = positive(Engine::InvariantNumber::ParseInt32, "a positive whole number")) options.frames = *n;
         } else if (name == "--script") {
             if (auto v = value()) options.script = *v;
         } else if (name == "--server" || name == "--server-url") {
             if (auto v = value()) options.serverUrl = *v;
         } else if (name == "--link") {
             if (auto v = value()) options.link = *v;
+        } else if (name == "--request-deadline") {
+            if (auto seconds = positive(Engine::InvariantNumber::ParseDouble, "a positive number of seconds"))
+                options.requestDeadline = *seconds;
         } else {
             options.error = "Unknown option '" + arguments[i] + "'.";
         }

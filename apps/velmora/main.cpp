@@ -10,10 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/net/WebClient.h"
 #include "online/DeepLinkController.h"
 #include "online/WebserverManager.h"
 #include "ui/Menu.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
     Engine::DataFolder::SetContentRoot(options.dataDir.empty() ? StartupFolders::DefaultContentFolder()
                                                                : std::filesystem::path(options.dataDir));
     if (!options.serverUrl.empty()) Velmora::WebserverManager::SetCommandLineServerUrl(options.serverUrl);
+    if (options.requestDeadline) {
+        Engine::WebTimeouts timeouts = Engine::WebClient::DefaultTimeouts();
+        timeouts.overall = std::chrono::milliseconds(static_cast<long long>(*options.requestDeadline * 1000));
+        Engine::WebClient::SetDefaultTimeouts(timeouts);
+    }
     if (!std::filesystem::is_directory(Engine::DataFolder::ContentRoot())) {
         std::cerr << "velmora: no content folder at " << Engine::DataFolder::ContentRoot()
                   << " (give it with --data-dir DIR)\n";
