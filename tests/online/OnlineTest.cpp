@@ -3,6 +3,7 @@
 
 #include "core/BuildInfo.h"
 #include "core/Globals.h"
+#include "engine/core/StaticResets.h"
 #include "online/AuthenticationInfo.h"
 #include "online/SessionManager.h"
 
@@ -47,6 +48,8 @@ OnlineTest::OnlineTest() {
 
 OnlineTest::~OnlineTest() {
     world.reset();
+    // The client's kept-alive connections go before the service, which would otherwise wait on them.
+    Engine::StaticResets::ResetAll();
     if (service) service->Stop();
     if (serverThread.joinable()) serverThread.join();
 }

@@ -175,6 +175,32 @@ TEST_F(WebRequestLayerTest, NoServerEndsWithStatusZeroAndTheHandler) {
     EXPECT_FALSE(unsent->handled);
 }
 
+TEST_F(WebRequestLayerTest, ASignInIsNeverRedirectedToAnotherHost) {
+    LoopbackServer elsewhere([](const ReceivedRequest&) { return ServerReply{200, {}, "{}"}; });
+    const std::string elsewhereUrl = elsewhere.Url("/");
+    const std::string otherHost = "http://localhost" + elsewhereUrl.substr(elsewhereUrl.rfind(':'));
+    LoopbackServer service([&](const ReceivedRequest& request) {
+        return ServerReply{307, {{"Location", otherHost + request.target.substr(1)}}, ""};
+    });
+    Engine::WebForm login;
+    login.AddField("username", "ada");
+    login.AddField("password", "secret-pass-1");
+    auto signIn = std::make_shared<ProbeRequest>(service.Url("/api/"), "player_login", false, login);
+    WebserverManager::RunWebRequest(signIn);
+    RunUntilFinished(*signIn);
+    EXPECT_EQ(signIn->status, 0);
+    EXPECT_TRUE(elsewhere.Received().empty());
+    EXPECT_TRUE(AnyLineContains("a request carrying credentials or a session does not follow it there"));
+
+    // A request with nothing secret in it may go on there.
+    auto version = std::make_shared<ProbeRequest>(service.Url("/api/"), "current_version", false, Engine::WebForm{});
+    WebserverManager::RunWebRequest(version);
+    RunUntilFinished(*version);
+    EXPECT_EQ(version->status, 200);
+    ASSERT_EQ(elsewhere.Received().size(), 1u);
+    EXPECT_EQ(elsewhere.Received()[0].target, "/api/current_version");
+}
+
 TEST_F(WebRequestLayerTest, RejectionsSignOutOnlyASignedInUserAndOnlyOnce) {
     // Nobody signed in: a 403 signs nobody out.
     const Engine::WebForm empty;
