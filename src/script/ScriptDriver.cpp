@@ -6,6 +6,7 @@
 #include "engine/text/InvariantNumber.h"
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <thread>
 
@@ -49,6 +50,8 @@ ScriptDriver::State ScriptDriver::Advance() {
 }
 
 void ScriptDriver::FramePassed(double dt) {
+    if (current == State::Running && next < script.lines.size() && script.lines[next].step->PassesRealTime())
+        realSecondsPassed += dt;
     ++frames;
     seconds += dt;
     context.FramePassed(dt);
@@ -61,6 +64,8 @@ bool ScriptDriver::WaitingOnRealTime() const {
 }
 
 bool ScriptDriver::Run(Engine::World& world) {
+    const std::function<double()> worldClock = world.realClockSource();
+    world.SetRealClock([&] { return worldClock() + realSecondsPassed; });
     while (Advance() == State::Running) {
         world.Step(frameTime);
         FramePassed(frameTime);
@@ -71,6 +76,7 @@ bool ScriptDriver::Run(Engine::World& world) {
             Fail(script.lines[next],
                  "the program quit while waiting for " + script.lines[next].step->WaitingFor());
     }
+    world.SetRealClock(worldClock);
     if (current == State::Passed)
         Engine::Log::Info(Summary());
     else

@@ -53,6 +53,7 @@ private:
     std::string failureMessage;
     std::uint64_t frames = 0;
     double seconds = 0;
+    double realSecondsPassed = 0; // by "wait" steps, on top of the world's own real clock
 };
 
 } // namespace Velmora

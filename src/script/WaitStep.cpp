@@ -9,6 +9,7 @@ namespace {
 class WaitSecondsStep final : public ScriptStep {
 public:
     explicit WaitSecondsStep(double seconds) : seconds(seconds) {}
+    bool PassesRealTime() const override { return true; }
 
     ScriptStepResult Advance(ScriptContext& context) override {
         // Frame times summed in floating point fall a hair short of round numbers.

@@ -39,6 +39,7 @@ public:
     // steady clock unless a test gives its own (empty restores the machine's). Real time goes on
     // from where it stands.
     void SetRealClock(std::function<double()> now);
+    const std::function<double()>& realClockSource() const { return realClock; }
     RoutineScheduler& routines() { return *scheduler; }
     SceneManagerState& scenes() { return *sceneState; }
 
