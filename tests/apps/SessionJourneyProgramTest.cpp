@@ -294,7 +294,8 @@ TEST_F(SessionJourneyProgramTest, SigningOutDuringAScenarioUnloadsItAndSendsNoth
     const std::string id = Offer(Pharmacy, {{"timeLimit", "700"}});
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(RunScenario(id, "expect-log Event fired: scenario.loaded timeout=120\n"
-                              "expect-log Logging out due to inactivity period of timeout=900\n"
+                              "wait 680\n"
+                              "expect-log Logging out due to inactivity period of timeout=30\n"
                               "expect-log Scenario::UnloadScenario::Called. timeout=10\n"
                               "wait-menu Velmora.WebLoginMenu timeout=10\n"
                               "wait 60\n"),
