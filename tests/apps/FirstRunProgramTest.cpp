@@ -1,3 +1,4 @@
+#include "support/ScriptLines.h"
 #include "support/ScriptedLocalService.h"
 #include "support/VelmoraProgram.h"
 
@@ -18,11 +19,11 @@ using ::testing::Not;
 const std::string Menus = "Game System/Main Menu/";
 
 std::string Click(const std::string& path) {
-    return "click " + Menus + path + "\n";
+    return ClickLine(Menus + path);
 }
 
 std::string Type(const std::string& path, const std::string& text) {
-    return "type \"" + Menus + path + "\" " + text + "\n";
+    return TypeLine(Menus + path, text);
 }
 
 std::string ExpectText(const std::string& path, const std::string& text) {

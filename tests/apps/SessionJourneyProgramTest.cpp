@@ -2,6 +2,7 @@
 #include "engine/io/Zip.h"
 #include "engine/net/LoopbackServer.h"
 #include "localservice/Database.h"
+#include "support/ScriptLines.h"
 #include "support/VelmoraProgram.h"
 
 #include <gmock/gmock.h>
@@ -28,14 +29,6 @@ const std::string ErrorBoxOk = Menus + "Error Box/Canvas/Panel/OK";
 const fs::path Samples = fs::path(VELMORA_SOURCE_DIR) / "data" / "scenarios";
 constexpr const char* Pharmacy = "Sample Pharmacy_en_au";
 constexpr const char* CoughAdvice = "Cough Advice_en_au";
-
-std::string Click(const std::string& path) {
-    return "click " + path + "\n";
-}
-
-std::string Type(const std::string& path, const std::string& text) {
-    return "type \"" + path + "\" " + text + "\n";
-}
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path);
@@ -192,20 +185,20 @@ TEST_F(SessionJourneyProgramTest, TheConfirmationMenuCancelsToTheLoginMenuAndMov
                      [&] {
                          TestRoute("confirm_email", {{"email", email}});
                      });
-    EXPECT_EQ(Run("wait-menu Velmora.WebLoginMenu timeout=10\n" + Click(Login + "Register") +
-                  "wait-menu Velmora.RegisterAccountMenu\n" + Type(Register + "Username", "ada") +
-                  Type(Register + "First Name", "Ada") + Type(Register + "Last Name", "Lovelace") +
-                  Type(Register + "Email", email) + Type(Register + "Password", "secret12") +
-                  Type(Register + "Repeat Password", "secret12") + Click(Register + "Register") +
+    EXPECT_EQ(Run("wait-menu Velmora.WebLoginMenu timeout=10\n" + ClickLine(Login + "Register") +
+                  "wait-menu Velmora.RegisterAccountMenu\n" + TypeLine(Register + "Username", "ada") +
+                  TypeLine(Register + "First Name", "Ada") + TypeLine(Register + "Last Name", "Lovelace") +
+                  TypeLine(Register + "Email", email) + TypeLine(Register + "Password", "secret12") +
+                  TypeLine(Register + "Repeat Password", "secret12") + ClickLine(Register + "Register") +
                   "wait-menu Velmora.EmailConfirmationMenu timeout=60\n" +
-                  Click(Menus + "Email Confirmation Canvas/Panel/Cancel") +
-                  "wait-menu Velmora.WebLoginMenu timeout=10\n" + Click(Login + "Register") +
+                  ClickLine(Menus + "Email Confirmation Canvas/Panel/Cancel") +
+                  "wait-menu Velmora.WebLoginMenu timeout=10\n" + ClickLine(Login + "Register") +
                   "wait-menu Velmora.RegisterAccountMenu\n" + "expect-text \"" + Register +
                   "Username\" \"\"\n" + "expect-text \"" + Register + "Email\" \"\"\n" + "expect-text \"" +
-                  Register + "First Name\" Ada\n" + Click(Register + "Register") + "expect-text \"" +
-                  Register + "Feedback\" You must enter a username.\n" + Click(Register + "Back") +
-                  "wait-menu Velmora.WebLoginMenu\n" + Type(Login + "Username", "ada") +
-                  Type(Login + "Password", "secret12") + Click(Login + "Login") +
+                  Register + "First Name\" Ada\n" + ClickLine(Register + "Register") + "expect-text \"" +
+                  Register + "Feedback\" You must enter a username.\n" + ClickLine(Register + "Back") +
+                  "wait-menu Velmora.WebLoginMenu\n" + TypeLine(Login + "Username", "ada") +
+                  TypeLine(Login + "Password", "secret12") + ClickLine(Login + "Login") +
                   "wait-menu Velmora.EmailConfirmationMenu timeout=60\n" +
                   "wait-menu Velmora.RegionSettingsMenu timeout=30\n"),
               0)
@@ -218,7 +211,7 @@ TEST_F(SessionJourneyProgramTest, SigningOutFromTheMainMenuOpensTheLoginMenuAndF
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     RememberGuest(velmora.dataFolder);
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n" +
-                  Click(Menus + "Main Menu Canvas/Panel/Buttons/Sign Out") +
+                  ClickLine(Menus + "Main Menu Canvas/Panel/Buttons/Sign Out") +
                   "wait-menu Velmora.WebLoginMenu timeout=10\n" + "expect-log Logged out successfully\n"),
               0)
         << velmora.output;
@@ -234,7 +227,7 @@ TEST_F(SessionJourneyProgramTest, ARememberedSignInAnsweredWithNotFoundShowsTheB
     EXPECT_EQ(Run("wait-menu Velmora.ErrorMenu timeout=30\n"
                   "expect-log Persistent login failed. Opening login menu\n"
                   "wait 3\nwait-menu Velmora.ErrorMenu timeout=1\n" +
-                      Click(ErrorBoxOk) + "wait-menu Velmora.WebLoginMenu timeout=10\n",
+                      ClickLine(ErrorBoxOk) + "wait-menu Velmora.WebLoginMenu timeout=10\n",
                   ServiceUrl() + "elsewhere/"),
               0)
         << velmora.output;
@@ -257,7 +250,7 @@ TEST_F(SessionJourneyProgramTest, AFailedAgreementCheckShowsItsBoxUntilDismissed
             "please report this to the developers at support@velmora.example\n"
             "expect-log Logged out successfully timeout=10\n"
             "wait 3\nwait-menu Velmora.ErrorMenu timeout=1\n" +
-            Click(ErrorBoxOk) + "wait-menu Velmora.WebLoginMenu timeout=10\n"),
+            ClickLine(ErrorBoxOk) + "wait-menu Velmora.WebLoginMenu timeout=10\n"),
         0)
         << velmora.output;
     EXPECT_NE(DeviceSetting("persistent_login_token"), "");
@@ -272,9 +265,9 @@ TEST_F(SessionJourneyProgramTest, TypingKeepsALearnerSignedInAndIdlingPastTheLim
     const std::string search = Menus + "Scenario Browser Canvas/Panel/Search";
     std::string typing;
     for (int second = 0; second < 20; ++second)
-        typing += Type(search, "a") + "wait 1\n";
+        typing += TypeLine(search, "a") + "wait 1\n";
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n" +
-                  Click(Menus + "Main Menu Canvas/Panel/Buttons/Scenarios") +
+                  ClickLine(Menus + "Main Menu Canvas/Panel/Buttons/Scenarios") +
                   "wait-menu Velmora.LoadScenarioMenu\nwait 660\n" + typing +
                   "expect-log Sending keep_alive request\n"
                   "wait-menu Velmora.LoadScenarioMenu timeout=1\n"

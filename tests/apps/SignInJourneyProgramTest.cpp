@@ -1,4 +1,5 @@
 #include "local-service/LocalServiceTest.h"
+#include "support/ScriptLines.h"
 #include "support/VelmoraProgram.h"
 
 #include <gmock/gmock.h>
@@ -40,11 +41,11 @@ protected:
 };
 
 std::string Type(const std::string& path, const std::string& text) {
-    return "type \"" + std::string(Menus) + path + "\" " + text + "\n";
+    return TypeLine(std::string(Menus) + path, text);
 }
 
 std::string Click(const std::string& path) {
-    return "click " + std::string(Menus) + path + "\n";
+    return ClickLine(std::string(Menus) + path);
 }
 
 // A first-time learner's setup: region first, then controls and profile, then no tutorial.
