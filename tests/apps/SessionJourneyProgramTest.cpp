@@ -256,19 +256,20 @@ TEST_F(SessionJourneyProgramTest, AFailedAgreementCheckShowsItsBoxUntilDismissed
     EXPECT_NE(DeviceSetting("persistent_login_token"), "");
 }
 
-// With the service's limit of 5 s, learned from the first keep-alive (after 675 s), a learner who
-// keeps typing stays signed in, and one who stops is signed out and forgotten on the device.
+// With the service's limit of 5 s, learned from the first keep-alive (after 675 s of real time), a
+// learner who keeps typing stays signed in, and one who stops is signed out and forgotten on the
+// device. The typing spans that moment however long the start took on a slow (sanitized) build.
 TEST_F(SessionJourneyProgramTest, TypingKeepsALearnerSignedInAndIdlingPastTheLimitSignsThemOut) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     StartService(5);
     RememberGuest(velmora.dataFolder);
     const std::string search = Menus + "Scenario Browser Canvas/Panel/Search";
     std::string typing;
-    for (int second = 0; second < 20; ++second)
+    for (int second = 0; second < 90; ++second)
         typing += TypeLine(search, "a") + "wait 1\n";
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n" +
                   ClickLine(Menus + "Main Menu Canvas/Panel/Buttons/Scenarios") +
-                  "wait-menu Velmora.LoadScenarioMenu\nwait 660\n" + typing +
+                  "wait-menu Velmora.LoadScenarioMenu\nwait 600\n" + typing +
                   "expect-log Sending keep_alive request\n"
                   "wait-menu Velmora.LoadScenarioMenu timeout=1\n"
                   "expect-log Logging out due to inactivity period of timeout=30\n"
