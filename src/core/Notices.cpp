@@ -24,6 +24,12 @@ void Notices::DisplayErrorMessage(const std::string& message, const std::string&
         Engine::Log::Info("Displaying Error Message " + message);
 }
 
+void Notices::DisplayErrorTerm(std::string_view term, const std::string& detail) {
+    std::string message = Installed().translate ? Installed().translate(term) : std::string(term);
+    if (!detail.empty()) message += " " + detail;
+    DisplayErrorMessage(message, "Error");
+}
+
 void Notices::OpenConfirmBox(const std::string& title, const std::string& message,
                              const std::string& okButtonLabel, const std::string& cancelButtonLabel,
                              std::function<void()> OkCallback, std::function<void()> CancelCallback) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Velmora {
 
@@ -17,6 +18,7 @@ public:
         std::function<void(const std::string& title, const std::string& message,
                            const std::string& okButtonLabel, const std::string& cancelButtonLabel,
                            std::function<void()> OkCallback, std::function<void()> CancelCallback)>;
+    using Translate = std::function<std::string(std::string_view term)>;
     using InputBox = std::function<void(
         const std::string& title, const std::string& message, const std::string& buttonLabel,
         Engine::InputField::ContentType inputValidation, std::function<void(std::string)> Callback)>;
@@ -24,11 +26,15 @@ public:
         ErrorBox error;
         ConfirmBox confirm;
         InputBox input;
+        Translate translate;
     };
 
     // `message` is shown as passed; `heading` is a localisation term or plain text.
     static void DisplayErrorMessage(const std::string& message, const std::string& heading = "Error",
                                     bool onTop = false);
+    // The error box with the translation of `term`, followed by `detail` when there is one. Without
+    // the menus the term stands as written.
+    static void DisplayErrorTerm(std::string_view term, const std::string& detail = "");
     // Title, message and labels are localisation terms.
     static void OpenConfirmBox(const std::string& title, const std::string& message,
                                const std::string& okButtonLabel, const std::string& cancelButtonLabel,

@@ -10,7 +10,6 @@
 #include "engine/io/ZipEntryName.h"
 #include "engine/net/WebRequest.h"
 #include "online/SimWebRequest.h"
-#include "ui/SafeLocalize.h"
 
 #include <cstdlib>
 #include <optional>
@@ -184,9 +183,10 @@ Engine::Routine DownloadHelper::DownloadFileViaSessionedRequest(std::shared_ptr<
     Log::Error("DownloadHelper::DownloadFile::Couldn't fall back on existing file. File doesn't exist! " +
                existingCopy.string());
     // A request refused before sending (its ids are not numbers) never reached the network.
-    Notices::DisplayErrorMessage(request->sent ? "Internet connectivity problem!\nCould not open file!\n"
-                                               : SafeLocalize::Localize("ErrorMessage/Scenario id not a number"),
-                                 "Error");
+    if (request->sent)
+        Notices::DisplayErrorMessage("Internet connectivity problem!\nCould not open file!\n", "Error");
+    else
+        Notices::DisplayErrorTerm("ErrorMessage/Scenario id not a number");
 }
 
 Engine::Routine

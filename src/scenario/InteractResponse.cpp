@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/text/CaseRules.h"
-#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
 namespace Velmora {
@@ -81,8 +80,7 @@ void InteractResponse::LoadInto(std::map<std::string, std::shared_ptr<InteractRe
     interactResponse->LoadFromXml(node, "");
     const std::string key = interactResponse->ToString();
     if (!byKey.try_emplace(key, interactResponse).second)
-        Notices::DisplayErrorMessage(
-            SafeLocalize::Localize("ErrorMessage/Duplicate interact event key") + " " + key, "Error", false);
+        Notices::DisplayErrorTerm("ErrorMessage/Duplicate interact event key", key);
 }
 
 void InteractResponse::LogLoaded(const std::map<std::string, std::shared_ptr<InteractResponse>>& byKey) {

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/SafePath.h"
 #include "scenario/ScenarioFolders.h"
-#include "ui/SafeLocalize.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
 
@@ -28,9 +27,6 @@ const typename List::value_type* At(const List& list, std::int32_t i, std::strin
     return nullptr;
 }
 
-void ShowError(std::string_view term) {
-    Notices::DisplayErrorMessage(SafeLocalize::Localize(term), "Error");
-}
 } // namespace
 
 void Scenario::SetRegion(std::int32_t i) {
@@ -44,11 +40,11 @@ void Scenario::SetRegion(std::int32_t i) {
     scenarioManifestItem.region = *region;
     const bool renamed = UpdateFilenames();
     if (!renamed) {
-        ShowError("ErrorMessage/File Already Exists");
+        Notices::DisplayErrorTerm("ErrorMessage/File Already Exists");
         scenarioManifestItem.region = old;
     }
     Save();
-    if (renamed && old != *region) ShowError("ErrorMessage/Region Has Changed");
+    if (renamed && old != *region) Notices::DisplayErrorTerm("ErrorMessage/Region Has Changed");
 }
 
 void Scenario::SetScene(std::int32_t i) {

@@ -13,6 +13,7 @@
 #include "ui/InputDialogBox.h"
 #include "ui/Menu.h"
 #include "ui/ProgressBarHUD.h"
+#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 
@@ -77,7 +78,8 @@ constexpr std::string_view Where = "Menu::DisplayErrorMessage";
 
 // The boxes answer the model's notices; they look themselves up in the scene on each call.
 [[maybe_unused]] const bool installed = [] {
-    Notices::Install({&Menu::DisplayErrorMessage, &Menu::OpenConfirmBox, &Menu::OpenInputBox});
+    Notices::Install(
+        {&Menu::DisplayErrorMessage, &Menu::OpenConfirmBox, &Menu::OpenInputBox, &SafeLocalize::Localize});
     return true;
 }();
 } // namespace
