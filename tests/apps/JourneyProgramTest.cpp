@@ -7,6 +7,11 @@
 
 namespace Testing {
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 void JourneyProgramTest::RememberGuest(const std::filesystem::path& dataFolder) {
     // A guest needs no password, so no slow hashing; its token is what a remembered sign-in stores.
     const auto guest = Api("register_guest", {{"simulationID", std::to_string(SimulationId)}});

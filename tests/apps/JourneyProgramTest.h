@@ -8,6 +8,15 @@
 
 namespace Testing {
 
+// The shipped sample scenarios the journeys play.
+inline const std::filesystem::path SampleScenarios =
+    std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "scenarios";
+inline constexpr const char* SamplePharmacy = "Sample Pharmacy_en_au";
+inline constexpr const char* SampleCoughAdvice = "Cough Advice_en_au";
+
+// A whole file's text, empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);
+
 // The real program's journeys against the local service: what several of them set up and read back.
 class JourneyProgramTest : public LocalServiceTest {
 protected:

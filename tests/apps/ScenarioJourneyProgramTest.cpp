@@ -24,14 +24,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const fs::path Samples = fs::path(VELMORA_SOURCE_DIR) / "data" / "scenarios";
-constexpr const char* Pharmacy = "Sample Pharmacy_en_au";
-constexpr const char* CoughAdvice = "Cough Advice_en_au";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+const fs::path& Samples = SampleScenarios;
+const char* const Pharmacy = SamplePharmacy;
+const char* const CoughAdvice = SampleCoughAdvice;
 
 // Deflated, so that a small package can hold a large entry.
 bool WriteDeflatedZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {

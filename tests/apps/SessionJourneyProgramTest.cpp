@@ -26,14 +26,9 @@ const std::string Menus = "Game System/Main Menu/";
 const std::string Login = Menus + "Login Canvas/Panel/";
 const std::string Register = Menus + "Register Account Canvas/Panel/";
 const std::string ErrorBoxOk = Menus + "Error Box/Canvas/Panel/OK";
-const fs::path Samples = fs::path(VELMORA_SOURCE_DIR) / "data" / "scenarios";
-constexpr const char* Pharmacy = "Sample Pharmacy_en_au";
-constexpr const char* CoughAdvice = "Cough Advice_en_au";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+const fs::path& Samples = SampleScenarios;
+const char* const Pharmacy = SamplePharmacy;
+const char* const CoughAdvice = SampleCoughAdvice;
 
 // Does something to the service while the program runs: once the program's log file holds each of
 // `lines` in turn, written after the watch began.
