@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -66,6 +67,23 @@ std::string Describe(const Component& component, std::string_view field) {
 std::string ValueOf(const pugi::xml_node& element) {
     if (auto value = element.attribute("value")) return value.value();
     return element.text().get();
+}
+
+// A layer by number or by name; an unknown name keeps the layer it had.
+void ReadLayer(const pugi::xml_node& element, GameObject& object) {
+    const pugi::xml_attribute attribute = element.attribute("layer");
+    if (!attribute) return;
+    const std::string_view text = attribute.value();
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        object.layer = attribute.as_int(object.layer);
+        return;
+    }
+    if (const int layer = LayerMask::NameToLayer(text); layer >= 0) {
+        object.layer = layer;
+        return;
+    }
+    Log::Warning("SceneBuilder::ReadLayer::No layer is named '" + std::string(text) + "' (object " + object.name +
+                 ").");
 }
 
 void ReadTransform(const pugi::xml_node& element, Transform& transform) {
@@ -193,7 +211,7 @@ GameObject* ReadObject(const pugi::xml_node& element, GameObject& object, Build&
     // Objects are made switched off and switched on once everything is bound.
     object.SetActive(false);
     if (auto tag = element.attribute("tag")) object.tag = tag.value();
-    object.layer = element.attribute("layer").as_int(object.layer);
+    ReadLayer(element, object);
     ReadTransform(element, object.transform());
     ReadChildren(element, object, build);
     SceneBuilderAccess::SetActiveFlag(object, element.attribute("active").as_bool(true));
