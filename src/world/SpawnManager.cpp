@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Notices.h"
+#include "core/ProgressTasks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
@@ -11,6 +12,7 @@
 #include "engine/text/CaseRules.h"
 #include "engine/text/Localization.h"
 #include "ui/SafeLocalize.h"
+#include "world/AvatarDownload.h"
 #include "world/SpawnPoint.h"
 
 #include <algorithm>
@@ -21,7 +23,9 @@ using Engine::Log;
 
 ENGINE_REGISTER_TYPE(Velmora::SpawnManager, Engine::Behaviour, "Velmora.SpawnManager") {
     type.Field("playerTemplates", &SpawnManager::playerTemplates)
-        .Field("androidAvailableNPCs", &SpawnManager::androidAvailableNPCs);
+        .Field("androidAvailableNPCs", &SpawnManager::androidAvailableNPCs)
+        .Field("addressableLabels", &SpawnManager::addressableLabels)
+        .Field("addressableNPCAssetRefs", &SpawnManager::addressableNPCAssetRefs);
 }
 
 namespace {
@@ -29,7 +33,40 @@ constexpr const char* DefaultMan = "middle_aged_man";
 constexpr const char* DefaultWoman = "middle_aged_anglo_woman";
 constexpr const char* SpawnPointSuffix = " Spawn Point";
 
-[[maybe_unused]] Engine::StaticReset resetSpawnPoints{[] { SpawnManager::allSpawnPoints.clear(); }};
+[[maybe_unused]] Engine::StaticReset resetStatics{[] {
+    SpawnManager::allSpawnPoints.clear();
+    SpawnManager::downloadingAvatarCount = 0;
+    SpawnManager::attempts = 0;
+}};
+
+constexpr float PollSeconds = 0.1f;
+
+// The one download slot a load holds; given back exactly once, also when the load's routine is
+// destroyed with its manager, so that the downloads of the next scene are not held up for ever.
+class DownloadSlot {
+public:
+    DownloadSlot() { ++SpawnManager::downloadingAvatarCount; }
+    ~DownloadSlot() { Release(); }
+    DownloadSlot(const DownloadSlot&) = delete;
+    DownloadSlot& operator=(const DownloadSlot&) = delete;
+    void Release() {
+        if (held) --SpawnManager::downloadingAvatarCount;
+        held = false;
+    }
+
+private:
+    bool held = true;
+};
+
+// Completes a progress task once: when asked, or when its routine ends, however it ends.
+struct TaskCompletion {
+    std::shared_ptr<LoadTask> task;
+    ~TaskCompletion() { Complete(); }
+    void Complete() {
+        if (task) ProgressTasks::CompleteTask(task.get());
+        task.reset();
+    }
+};
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -51,6 +88,58 @@ void SpawnManager::Awake() {
 
 void SpawnManager::Start() {
     availableNPCs = androidAvailableNPCs;
+    if (addressableLabels.size() != addressableNPCAssetRefs.size()) {
+        Log::Error("SpawnManager::Start::addressableLabels and addressableNPCAssetRefs are not the same "
+                   "length, so no avatar is downloaded.");
+        return;
+    }
+    for (std::size_t i = 0; i < addressableLabels.size(); ++i)
+        if (addressableNPCs.try_emplace(addressableLabels[i], addressableNPCAssetRefs[i]).second)
+            StartCoroutine(LoadAddressableNPC(addressableNPCAssetRefs[i], addressableLabels[i]));
+}
+
+Engine::Routine SpawnManager::LoadAddressableNPC(std::string reference, std::string key) {
+    TaskCompletion completion{ProgressTasks::AddTask(
+        "Load " + key, true, Engine::Localization::GetTranslation("Menus/Loading avatars warning"), true)};
+    while (downloadingAvatarCount >= MAX_CONCURRENT_DOWNLOADS)
+        co_await Engine::WaitForSeconds(PollSeconds);
+    DownloadSlot slot;
+    const auto load = AvatarDownload::Load(*this, reference, key);
+    while (!load->isDone()) {
+        completion.task->SetProgress(load->percentComplete);
+        co_await Engine::WaitForSeconds(PollSeconds);
+    }
+    completion.Complete();
+    slot.Release();
+    if (!load->exception.empty()) {
+        Log::Error("Encountered an OperationException while downloading " + key + ".");
+        Log::Error(load->exception);
+        co_return;
+    }
+    if (load->status == AvatarDownload::Status::Succeeded) {
+        availableNPCs.push_back(key);
+        co_return;
+    }
+    Log::Error("SpawnManager::LoadAddressableNPC::" + load->error);
+    if (attempts < MAX_ATTEMPTS) {
+        Log::Error("SpawnManager::LoadAddressableNPC::Failed to load " + reference + " but I'll re-attempt.");
+        ++attempts;
+        StartCoroutine(LoadAddressableNPC(reference, key));
+    } else {
+        Log::Error("SpawnManager::LoadAddressableNPC::Failed to load " + reference +
+                   " and RAN OUT OF RE-ATTEMPTS!");
+    }
+}
+
+Engine::Routine SpawnManager::PreDownload() {
+    const TaskCompletion completion{ProgressTasks::AddTask("Download assets", true, "", false)};
+    const auto download = AvatarDownload::DownloadAll(*this);
+    while (!download->isDone()) {
+        completion.task->SetProgress(download->percentComplete);
+        co_await Engine::WaitForSeconds(PollSeconds);
+    }
+    if (download->status == AvatarDownload::Status::Failed)
+        Log::Error("SpawnManager::PreDownload::The pre-download failed: " + download->error);
 }
 
 const Engine::Template* SpawnManager::GetNPC(const std::string& name) const {

@@ -28,6 +28,7 @@ OnlineTest::OnlineTest() {
     settings.testRoutes = true;
     settings.simulationIds = {SimulationId};
     settings.catalogueFolder = CatalogueFolder().string();
+    settings.avatarFolder = AvatarFolder().string();
     service = LocalService::LocalService::Create(std::move(settings), serviceLog);
     port = service ? service->Bind() : -1;
     if (port > 0) serverThread = std::thread([this] { service->Run(); });

@@ -47,6 +47,8 @@ protected:
     std::string ApiUrl() const { return ServiceUrl() + "api/"; }
     // The folder of scenario packages the service's catalogue offers; absent until a test fills it.
     std::filesystem::path CatalogueFolder() const { return dataDir / "service-catalogue"; }
+    // The folder of avatar files the service's avatar catalogue offers; absent until a test fills it.
+    std::filesystem::path AvatarFolder() const { return dataDir / "service-avatars"; }
 
     // Steps frames until the request has finished; the deadline only stops a hung test.
     void RunUntilFinished(const Velmora::SimWebRequest& request);

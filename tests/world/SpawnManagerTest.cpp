@@ -114,4 +114,39 @@ TEST_F(SpawnManagerTest, UnloadsWhatEveryPointOfTheSceneSpawned) {
     EXPECT_TRUE(logs.Contains("SpawnManager::UnloadSpawnedObjects::Called for 2 spawn points"));
 }
 
+TEST_F(SpawnManagerTest, FailedDownloadsShareOneBudgetOfReattempts) {
+    // Without an online service every download fails at once.
+    auto* downloads = GameObject::Create("Downloads")->AddComponent<SpawnManager>();
+    downloads->addressableLabels = {"nurse_female", "porter"};
+    downloads->addressableNPCAssetRefs = {"nurse.xml", "porter.xml"};
+    Step(60, 0.1f);
+    int reattempts = 0;
+    int exhausted = 0;
+    for (const auto& line : logs.Lines()) {
+        reattempts += line.text.ends_with(" but I'll re-attempt.");
+        exhausted += line.text.ends_with(" and RAN OUT OF RE-ATTEMPTS!");
+    }
+    EXPECT_EQ(reattempts, SpawnManager::MAX_ATTEMPTS);
+    EXPECT_EQ(exhausted, 2);
+    EXPECT_TRUE(logs.Contains("SpawnManager::LoadAddressableNPC::Failed to load porter.xml and RAN OUT OF "
+                              "RE-ATTEMPTS!",
+                              LogLevel::Error));
+    EXPECT_EQ(SpawnManager::downloadingAvatarCount, 0);
+    EXPECT_EQ(downloads->availableNPCs, downloads->androidAvailableNPCs);
+}
+
+TEST_F(SpawnManagerTest, ListsOfDifferentLengthsStartNoDownload) {
+    auto* downloads = GameObject::Create("Downloads")->AddComponent<SpawnManager>();
+    downloads->androidAvailableNPCs = {"WomanCasual"};
+    downloads->addressableLabels = {"nurse_female", "porter"};
+    downloads->addressableNPCAssetRefs = {"nurse.xml"};
+    Step();
+    EXPECT_TRUE(logs.Contains("SpawnManager::Start::addressableLabels and addressableNPCAssetRefs are not the "
+                              "same length, so no avatar is downloaded.",
+                              LogLevel::Error));
+    EXPECT_EQ(SpawnManager::downloadingAvatarCount, 0);
+    EXPECT_TRUE(downloads->addressableNPCs.empty());
+    EXPECT_EQ(downloads->GetNPC("WomanCasual"), Engine::Template::Find("WomanCasual"));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/io/DataFolder.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 namespace Engine {
@@ -46,6 +47,33 @@ bool Template::RegisterFromText(std::string_view xmlText) {
     auto document = std::make_shared<pugi::xml_document>();
     if (!document->load_buffer(xmlText.data(), xmlText.size())) return false;
     return RegisterDocument(std::move(document));
+}
+
+const Template* Template::RegisterDownloaded(std::string_view xmlText, std::string_view name,
+                                            std::string_view label, std::string& refusal) {
+    Scan();
+    auto document = std::make_shared<pugi::xml_document>();
+    if (const auto parsed = document->load_buffer(xmlText.data(), xmlText.size()); !parsed) {
+        refusal = std::string("the file is not XML: ") + parsed.description();
+        return nullptr;
+    }
+    const pugi::xml_node root = document->child("templates");
+    const auto templates = root.children("template");
+    const auto count = std::distance(templates.begin(), templates.end());
+    const pugi::xml_node element = root.child("template");
+    if (count != 1 || element.attribute("name").value() != name || !element.child("object")) {
+        refusal = "the file does not hold exactly one template named " + std::string(name);
+        return nullptr;
+    }
+    auto& byName = Templates().byName;
+    if (auto found = byName.find(name); found != byName.end()) {
+        if (found->second->label() == label) return found->second.get();
+        refusal = "another template is already named " + std::string(name);
+        return nullptr;
+    }
+    const pugi::xml_node object = element.child("object");
+    auto added = std::make_unique<Template>(std::string(name), std::string(label), std::move(document), object);
+    return byName.emplace(std::string(name), std::move(added)).first->second.get();
 }
 
 bool Template::RegisterDocument(std::shared_ptr<pugi::xml_document> document) {

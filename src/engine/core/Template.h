@@ -24,6 +24,12 @@ public:
     static std::vector<const Template*> WithLabel(std::string_view label);
     // Adds the templates of an XML text (tests, downloaded content); false when it does not parse.
     static bool RegisterFromText(std::string_view xmlText);
+    // Adds the one template of a downloaded XML text, which must hold exactly one template, named
+    // `name`, and may not take the place of a template from elsewhere: one this label already
+    // holds under that name is kept and returned, so nothing that refers to it is left dangling.
+    // Nothing, with `refusal` saying why, otherwise.
+    static const Template* RegisterDownloaded(std::string_view xmlText, std::string_view name,
+                                              std::string_view label, std::string& refusal);
 
 private:
     static void Scan();

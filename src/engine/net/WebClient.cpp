@@ -39,7 +39,10 @@ struct WebTransfer {
     std::string body;
     WebHeaders headers;
     std::unique_ptr<DownloadFile> file;
-    std::string fileError;
+    // Why the body could not be taken (the file could not be written, the reply ran past its
+    // request's size limit); the transfer then ends failed with it.
+    std::string writeError;
+    std::size_t received = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     float download = 0.f;
     float upload = 0.f;
@@ -129,11 +132,16 @@ bool IsSuccess(long code) {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<WebTransfer*>(user);
     const std::size_t length = size * count;
+    transfer.received += length;
+    if (const auto limit = transfer.request->maxBodySize(); limit && transfer.received > *limit) {
+        transfer.writeError = "The reply is larger than " + std::to_string(*limit) + " bytes";
+        return 0;
+    }
     long code = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
     // A file read has no HTTP status; anything but success keeps its body for the caller to read.
     if (transfer.file && (code == 0 || IsSuccess(code))) {
-        if (!transfer.file->Write({data, length}, transfer.fileError)) return 0;
+        if (!transfer.file->Write({data, length}, transfer.writeError)) return 0;
     } else {
         transfer.body.append(data, length);
     }
@@ -397,8 +405,8 @@ void EndOverdueTransfers() {
 
 void WebTransfer::Finish(CURLcode result) {
     std::string error;
-    if (!fileError.empty()) {
-        error = fileError;
+    if (!writeError.empty()) {
+        error = writeError;
     } else if (result != CURLE_OK) {
         error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
     } else {

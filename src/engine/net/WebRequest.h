@@ -4,6 +4,7 @@
 #include "engine/net/WebHeaders.h"
 #include "engine/net/WebTimeouts.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,9 @@ public:
     // their body in `body`.
     void SetDownloadFile(std::filesystem::path path) { downloadPath = std::move(path); }
     void SetTimeouts(const WebTimeouts& value) { timeouts = value; }
+    // A reply body longer than `bytes` ends the request failed as soon as it
+    // runs past them, so a download announced at a size cannot fill memory or disk beyond it.
+    void SetMaxBodySize(std::size_t bytes) { bodyLimit = bytes; }
     void SetRequestHeader(std::string name, std::string value);
     // Every address the request reaches, the first and each redirect, must pass `rule`; a refused
     // one ends the request failed. Without a rule any http or https address will do.
@@ -51,6 +55,7 @@ public:
     const WebForm& form() const { return postForm; }
     const std::filesystem::path& downloadFile() const { return downloadPath; }
     const std::optional<WebTimeouts>& timeoutOverride() const { return timeouts; }
+    const std::optional<std::size_t>& maxBodySize() const { return bodyLimit; }
     struct RequestHeader {
         std::string name;
         std::string value;
@@ -91,6 +96,7 @@ private:
     WebForm postForm;
     std::filesystem::path downloadPath;
     std::optional<WebTimeouts> timeouts;
+    std::optional<std::size_t> bodyLimit;
     std::vector<RequestHeader> extraHeaders;
     std::function<bool(std::string_view)> addressAllowed;
     bool otherHostsAllowed = true;

@@ -60,6 +60,7 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
     AddHighScoreRoutes(*router, *context);
     AddRatingRoutes(*router, *context);
     AddCatalogueRoutes(*router, *context);
+    AddAvatarRoutes(*router, *context);
     if (context->settings.testRoutes) AddTestRoutes(*router, *context);
 }
 

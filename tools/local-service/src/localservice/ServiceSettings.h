@@ -33,6 +33,9 @@ struct ServiceSettings {
     // "stream_scenario" serves; a package is read again only when its file changes. Empty for an empty
     // catalogue.
     std::string catalogueFolder;
+    // Downloadable avatar templates: every file directly in it is listed by "avatar_catalogue" with
+    // its size and SHA-256 digest and served by "avatar". Empty for none.
+    std::string avatarFolder;
     ConnectionLimits connections;
     // Where the mails the service would send are written, one file each; empty writes none.
     std::string mailFolder;

@@ -18,6 +18,7 @@ void AddScoreRoutes(ApiRouter& router, ServiceContext& context);
 void AddHighScoreRoutes(ApiRouter& router, ServiceContext& context);
 void AddRatingRoutes(ApiRouter& router, ServiceContext& context);
 void AddCatalogueRoutes(ApiRouter& router, ServiceContext& context);
+void AddAvatarRoutes(ApiRouter& router, ServiceContext& context);
 // Stand-ins for the operator's tools; only registered when the settings ask for them.
 void AddTestRoutes(ApiRouter& router, ServiceContext& context);
 
