@@ -18,6 +18,7 @@ bool UserSettings::autoTranslate = true;
 std::string UserSettings::playerName = "Player";
 std::int32_t UserSettings::playerDefaultRole = 0;
 std::int32_t UserSettings::playerAvatar = 0;
+std::int32_t UserSettings::maxNonCriticalNPCs = 5;
 bool UserSettings::gamerControls = true;
 
 namespace {
@@ -31,6 +32,7 @@ Engine::StaticReset reset{[] {
     UserSettings::playerName = "Player";
     UserSettings::playerDefaultRole = 0;
     UserSettings::playerAvatar = 0;
+    UserSettings::maxNonCriticalNPCs = 5;
     UserSettings::gamerControls = true;
 }};
 } // namespace

@@ -28,6 +28,9 @@ struct UserSettings {
     // Index among the spawn manager's player templates.
     static std::int32_t playerAvatar;
 
+    // Graphics: the most background pedestrians at once.
+    static std::int32_t maxNonCriticalNPCs;
+
     // Controls: the keyboard-and-mouse scheme rather than the basic one.
     static bool gamerControls;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -41,7 +42,8 @@ public:
     inline static bool displayFps = true;
     // The most detailed shader level the renderer uses; kept here until a renderer takes it.
     inline static std::int32_t shaderQuality = 1000;
-    inline static std::int32_t maxNonCriticalNPCs = 5;
+    // The user's setting record's field of the same name, which the pedestrian spawners read.
+    inline static std::int32_t& maxNonCriticalNPCs = UserSettings::maxNonCriticalNPCs;
     inline static std::int32_t maxNonCriticalCars = 5;
     // Factor on the native screen size; 0 until a scale is applied.
     inline static float resolutionScale = 0.f;

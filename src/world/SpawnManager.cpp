@@ -13,6 +13,7 @@
 #include "engine/text/Localization.h"
 #include "ui/SafeLocalize.h"
 #include "world/AvatarDownload.h"
+#include "world/PedestrianSpawner.h"
 #include "world/SpawnPoint.h"
 
 #include <algorithm>
@@ -200,6 +201,9 @@ void SpawnManager::UnloadSpawnedObjects(bool unloadPlayer) {
               " spawn points");
     for (const auto& point : allSpawnPoints)
         if (SpawnPoint* live = point.Get()) live->UnloadAll(unloadPlayer);
+    // Everything spawned is gone with the scenario, pedestrians included, so the next scenario's
+    // spawners start from none.
+    PedestrianSpawner::ResetCount();
 }
 
 } // namespace Velmora

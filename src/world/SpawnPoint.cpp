@@ -34,7 +34,8 @@ std::string PositionText(const Engine::Vector3& p) {
 
 Engine::GameObject* SpawnPoint::Spawn(const Engine::Template* original, bool /*asPlayer*/) {
     spawningTemplate = original;
-    std::erase_if(spawnedObjects, [](const auto& spawned) { return !spawned; });
+    // What is gone, or goes at the end of this frame, no longer takes a place.
+    std::erase_if(spawnedObjects, [](const auto& spawned) { return !spawned || spawned->destroyPending(); });
     const auto held = static_cast<std::int32_t>(spawnedObjects.size());
     if (itemLimit != -1 && held > 0 && held >= itemLimit) EvictOldest();
     if (!original) {

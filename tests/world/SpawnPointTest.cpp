@@ -85,6 +85,27 @@ TEST_F(SpawnPointTest, ItemLimitEvictsTheOldestOutsideTheEditor) {
     }
 }
 
+TEST_F(SpawnPointTest, WhatIsGoneOrGoingNoLongerTakesAPlace) {
+    SpawnPoint* point = MakePoint("Counter");
+    for (const bool immediately : {true, false}) {
+        SCOPED_TRACE(immediately ? "destroyed" : "destroyed at the end of the frame");
+        logs.Clear();
+        GameObject* first = point->Spawn(woman, false);
+        if (immediately)
+            Engine::Object::DestroyImmediate(first);
+        else
+            Engine::Object::Destroy(first);
+        GameObject* second = point->Spawn(man, false);
+        Step();
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(logs.Contains("SpawnPoint::Spawn::Item limit was reached, unloaded oldest one:WomanCasual",
+                                   LogLevel::Error));
+        ASSERT_EQ(point->spawnedObjects.size(), 1u);
+        EXPECT_EQ(point->spawnedObjects.front(), second);
+        Engine::Object::DestroyImmediate(second);
+    }
+}
+
 TEST_F(SpawnPointTest, NoTemplateSpawnsNothing) {
     SpawnPoint* point = MakePoint("Counter");
     EXPECT_EQ(point->Spawn(nullptr, false), nullptr);
