@@ -44,7 +44,7 @@ constexpr float FadeSpeed = 8.f;
 constexpr float TeleportFadeSpeed = 1.f;
 constexpr float TeleportFadeWait = 0.75f;
 // Parts whose readers this build does not have; they are written back as they were read.
-constexpr std::initializer_list<const char*> KeptPartNames{"speech", "mood"};
+constexpr std::initializer_list<const char*> KeptPartNames{"speech"};
 constexpr std::string_view NpcIdPlaceholder = "%%npcid%%";
 
 std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
@@ -111,6 +111,7 @@ void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const st
     score = std::make_shared<Score>();
     score->LoadFromXml(node.child("score"));
     spawns = SpawnEvent::LoadFromXml(ChildrenNamed(node, "spawn"));
+    moods = MoodModifier::LoadFromXml(ChildrenNamed(node, "mood"));
     vitalsModifiers = VitalsModifier::LoadFromXml(ChildrenNamed(node, "vital"));
     keptParts.reset();
     for (const char* name : KeptPartNames)
@@ -148,7 +149,8 @@ pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
     AppendKeptParts(element, "speech");
     for (const InteractEvent& interaction : interactions)
         append(interaction.ToXml(xmlOut));
-    AppendKeptParts(element, "mood");
+    for (const MoodModifier& mood : moods)
+        append(mood.ToXml(xmlOut));
     for (const VitalsModifier& vital : vitalsModifiers)
         append(vital.ToXml(xmlOut));
     for (const SpawnEvent& spawn : spawns)
@@ -261,6 +263,8 @@ void Response::RunFirstTimeEffects(const std::string& context) {
     Scenario* scenario = Globals::scenario.Get();
     if (score && !score->rationale.empty() && !context.empty() && scenario)
         scenario->AddScoreEvent(score, context);
+    for (MoodModifier& mood : moods)
+        mood.Apply();
     for (VitalsModifier& vital : vitalsModifiers)
         vital.Apply();
     if (HasEventCode(eventCodes, EndScenarioCode) || loadScenarioID >= 1) {
@@ -287,11 +291,13 @@ void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNp
         if (spawn.npcid == oldNpcID) spawn.npcid = newNpcID;
     for (VitalsModifier& vital : vitalsModifiers)
         if (vital.npcid == oldNpcID) vital.npcid = newNpcID;
+    for (MoodModifier& mood : moods)
+        if (mood.npcid == oldNpcID) mood.npcid = newNpcID;
     for (WalkerDestination& destination : destinations)
         if (destination.npcid == oldNpcID) destination.npcid = newNpcID;
     for (InteractEvent& interaction : interactions)
         if (interaction.npcid == oldNpcID) interaction.npcid = newNpcID;
-    // Speech and mood are kept as read: their character ids are renamed in the elements.
+    // Speeches are kept as read: their character ids are renamed in the elements.
     for (pugi::xml_node part : keptParts.children())
         if (pugi::xml_attribute npcid = part.attribute("npcid"); npcid && npcid.value() == oldNpcID)
             npcid.set_value(newNpcID.c_str());

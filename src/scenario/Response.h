@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversation/MoodModifier.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "scenario/Expression.h"
@@ -55,6 +56,7 @@ public:
     float fadeOutTime = 0;
     float fadeOutDelay = 0;
     std::vector<SpawnEvent> spawns;
+    std::vector<MoodModifier> moods;
     std::vector<VitalsModifier> vitalsModifiers;
 
     // Adds a response per node to the object of `npc` (the managers object without one), each read
@@ -96,7 +98,7 @@ private:
     void AppendKeptParts(pugi::xml_node element, const char* name) const;
 
     bool firing = false;
-    // Parts this build does not interpret yet, kept so that writing the response loses none of them.
+    // Speeches: kept as read so that writing the response loses none of them.
     pugi::xml_document keptParts;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr std::array<std::string_view, 4> ReadyStateNames{"NotStarted", "LoadingMetaData", "LoadingDialog",
                                                           "Ready"};
 constexpr std::string_view NarratorId = "narrator";
+constexpr std::string_view AngerParameter = "angry_happy";
+constexpr std::string_view HappinessParameter = "sad_happy";
+constexpr float MoodBlendSeconds = 0.3f;
 
 [[maybe_unused]] Engine::StaticReset resetRegistry{[] { Conversationalist::allConversationalists.clear(); }};
 } // namespace
@@ -81,7 +85,43 @@ void Conversationalist::OnDestroy() {
 }
 
 void Conversationalist::Update() {
+    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
+        animator && angerInterpolater && happinessInterpolater) {
+        animator->SetFloat(AngerParameter, angerInterpolater->CurrentValue());
+        animator->SetFloat(HappinessParameter, happinessInterpolater->CurrentValue());
+    }
     if (vitals) vitals->ApplyTimeToVitals();
+}
+
+void Conversationalist::UpdateMood(float angerModifier, float happinessModifier, float period) {
+    mood.AdjustAnger(angerModifier);
+    mood.AdjustHappiness(happinessModifier);
+    ReportMood();
+    BlendMood(period);
+}
+
+void Conversationalist::SetMood(float angerModifier, float happinessModifier, float period) {
+    mood.SetAnger(angerModifier);
+    mood.SetHappiness(happinessModifier);
+    ReportMood();
+    BlendMood(period);
+}
+
+void Conversationalist::BlendMood(float period) {
+    (void)period;
+    Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
+    if (!animator) return;
+    const float now = static_cast<float>(Engine::Time::time());
+    angerInterpolater.emplace(now, MoodBlendSeconds, animator->GetFloat(AngerParameter), mood.anger);
+    happinessInterpolater.emplace(now, MoodBlendSeconds, animator->GetFloat(HappinessParameter),
+                                  mood.happiness);
+}
+
+void Conversationalist::ReportMood() {
+    Scenario* scenario = Globals::scenario.Get();
+    if (!scenario) return;
+    scenario->NotifyEvents(id + ".anger", mood.anger);
+    scenario->NotifyEvents(id + ".happiness", mood.happiness);
 }
 
 void Conversationalist::UpdateVitals(const VitalsModifier* vitalsModifier) {
@@ -130,6 +170,8 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
     ready = true;
     readyState = ReadyState::Ready;
     gameObject().SetActive(true);
+    // Expressions see the starting mood.
+    ReportMood();
     if (!Find(id)) Register(id);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversation/NPCMood.h"
+#include "core/FloatInterpolaterer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "scenario/PatientVitals.h"
@@ -10,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmora {
@@ -49,6 +52,10 @@ public:
     // The live vital signs, and the starting values as read (what the editor changes and saves).
     std::unique_ptr<PatientVitals> vitals;
     std::unique_ptr<PatientVitals> startingVitals;
+    NPCMood mood;
+    // The face's blend towards the latest mood; once set, written to the animator every frame.
+    std::optional<Helpers::FloatInterpolaterer> angerInterpolater;
+    std::optional<Helpers::FloatInterpolaterer> happinessInterpolater;
 
     void Awake() override;
     void Start() override;
@@ -65,6 +72,11 @@ public:
     virtual Engine::Routine SetDestination(WalkerDestination destination);
     // Applies a response's vital-sign change to `vitals`.
     void UpdateVitals(const VitalsModifier* vitalsModifier);
+    // Add to (Update) or set (Set) the mood, report both values as events and blend the face to them.
+    // The blend always lasts 0.3 s, whatever `period` says.
+    void UpdateMood(float angerModifier, float happinessModifier, float period);
+    void SetMood(float angerModifier, float happinessModifier, float period);
+    void BlendMood(float period);
     // Appends this character's `NPC` element as it is now to `npcs`: the element it read, with what
     // the character holds written over it. False, appending nothing, for the narrator and for a
     // character that has read no element.
@@ -88,6 +100,7 @@ private:
     Engine::Routine WaitBeforeLoadNpcData();
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
     void Register(const std::string& characterId);
+    void ReportMood();
 };
 
 } // namespace Velmora

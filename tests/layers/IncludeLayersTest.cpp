@@ -1,6 +1,7 @@
 // The layers of the source tree, checked on every include written from src/: the engine knows
-// nothing of the simulation; the model (core, online, world, scenario) reaches the menus only through
-// the ports in core/ and never drives itself by script; the menus never include the script driver.
+// nothing of the simulation; the model (core, online, world, scenario, conversation) reaches the
+// menus only through the ports in core/ and never drives itself by script; the menus never include
+// the script driver.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Layer {
 constexpr int Model = 1;
 const std::vector<Layer> Layers{
     {"engine", 0},       {"core", Model}, {"online", Model}, {"world", Model},
-    {"scenario", Model}, {"ui", 2},       {"script", 3},     {"apps", 4},
+    {"scenario", Model}, {"conversation", Model}, {"ui", 2},       {"script", 3},     {"apps", 4},
 };
 
 // The few includes from the model that run against the layers on purpose, each with its reason. An

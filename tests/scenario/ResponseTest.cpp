@@ -57,7 +57,8 @@ TEST_F(ResponseTest, ReadsEveryPartAndWritesThemBackInItsOwnOrder) {
               "<music>calm</music><fadeOutTime>1.25</fadeOutTime><fadeOutDelay>0.50</fadeOutDelay>"
               "<score modifier=\"-2\">Did not greet</score><image/>"
               "<event>end_scenario</event><event>close_dialog</event>"
-              "<speech npcid=\"nurse\"><line>Hello</line></speech><mood npcid=\"nurse\" anger=\"1\"/>"
+              "<speech npcid=\"nurse\"><line>Hello</line></speech>"
+              "<mood npcid=\"nurse\" anger=\"1\" happiness=\"0\" override=\"False\"/>"
               "<spawn npcid=\"nurse\"/></response>");
 }
 
@@ -166,7 +167,7 @@ TEST_F(ResponseTest, RenamingACharacterChangesOnlyExactMatches) {
     EXPECT_EQ(response.spawns[2].npcid, "doctor");
 }
 
-// Speech and mood are written back as they were read; a renamed character must not be lost in them.
+// Speech is written back as it was read; a renamed character must not be lost in it or in moods.
 TEST_F(ResponseTest, RenamingACharacterReachesItsSpeechAndMoodToo) {
     Testing::JournalCharacter& nurse = Character("nurse", true, true);
     Response& response = Read(R"(<response><speech npcid="%%npcid%%" delay="0"><line><text>Hello</text></line>
