@@ -11,6 +11,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
 #include "ui/SafeLocalize.h"
+#include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
 
 #include <algorithm>
@@ -21,7 +22,10 @@ namespace Velmora {
 using Engine::Log;
 
 ENGINE_REGISTER_TYPE(Velmora::SpawnPoint, Engine::Behaviour, "Velmora.SpawnPoint") {
-    type.Field("isPlayer", &SpawnPoint::isPlayer).Field("itemLimit", &SpawnPoint::itemLimit);
+    type.Field("isPlayer", &SpawnPoint::isPlayer)
+        .Field("itemLimit", &SpawnPoint::itemLimit)
+        .Field("chair", &SpawnPoint::chair)
+        .Field("bed", &SpawnPoint::bed);
 }
 
 namespace {
@@ -74,7 +78,32 @@ Engine::GameObject* SpawnPoint::AttemptSpawn(const Engine::Transform& startLocat
             if (auto* animator = made->GetComponentInChildren<Engine::Animator>(true))
                 animator->SetBool(scenario->animFlagToOverride, scenario->animFlagValue);
     }
+    if (bed)
+        StartCoroutine(DelayedLie(made));
+    else if (chair)
+        StartCoroutine(DelayedSit(made));
     return made;
+}
+
+Engine::Routine SpawnPoint::DelayedSit(Engine::Ref<Engine::GameObject> spawnedObject) {
+    co_await Engine::FixedStep();
+    Occupy(chair.Get(), spawnedObject.Get(), "sit");
+}
+
+Engine::Routine SpawnPoint::DelayedLie(Engine::Ref<Engine::GameObject> spawnedObject) {
+    co_await Engine::FixedStep();
+    Occupy(bed.Get(), spawnedObject.Get(), "lie");
+}
+
+void SpawnPoint::Occupy(InteractiveObject* seat, Engine::GameObject* occupant, const std::string& verb) {
+    if (!seat || !occupant) return;
+    seat->interactingEntity = occupant;
+    for (auto& [offered, handler] : seat->getMenuOptions(false))
+        if (offered == verb) {
+            handler(nullptr);
+            return;
+        }
+    Log::Warning("SpawnPoint::Occupy::" + seat->name() + " offers no \"" + verb + "\" to " + occupant->name + ".");
 }
 
 void SpawnPoint::Unload(Engine::GameObject* spawnedObject, bool unloadPlayer) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -12,9 +14,12 @@ class Template;
 
 namespace Velmora {
 
+class InteractiveObject;
+
 // A named place where characters, the player's avatar and objects are created. Its object's name
 // ends in " Spawn Point". It holds at most `itemLimit` objects and remembers what it made so that
-// unloading the scenario removes it.
+// unloading the scenario removes it. A character spawned at a point with a chair or a bed is asked
+// to sit or lie there.
 class SpawnPoint : public Engine::Behaviour {
 public:
     // Largest shift per try along each horizontal axis when the place is taken, in metres.
@@ -28,6 +33,10 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> spawnedObjects;
     // Most objects held at once; -1 for no limit.
     std::int32_t itemLimit = 1;
+    // A spawned character sits on this seat through its "sit" verb.
+    Engine::Ref<InteractiveObject> chair;
+    // A spawned character lies here through its "lie" verb; it comes before `chair`.
+    Engine::Ref<InteractiveObject> bed;
 
     // A new copy of `original` here, or nullptr. The point's own `isPlayer` decides how it is set
     // up; the argument is kept for the callers that pass it.
@@ -36,8 +45,14 @@ public:
     void UnloadAll(bool unloadPlayer);
     void Unload(Engine::GameObject* spawnedObject, bool unloadPlayer);
 
+    // One physics step after the spawn, so that the new character's components have woken: makes
+    // it the seat's acting entity and runs the seat's verb with no target.
+    Engine::Routine DelayedSit(Engine::Ref<Engine::GameObject> spawnedObject);
+    Engine::Routine DelayedLie(Engine::Ref<Engine::GameObject> spawnedObject);
+
 private:
     Engine::GameObject* AttemptSpawn(const Engine::Transform& startLocation);
+    static void Occupy(InteractiveObject* seat, Engine::GameObject* occupant, const std::string& verb);
     void EvictOldest();
 };
 

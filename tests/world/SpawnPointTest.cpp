@@ -8,6 +8,7 @@
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
 #include "ui/SafeLocalize.h"
+#include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
 
 #include <string>
@@ -17,6 +18,27 @@ using Engine::LogLevel;
 using Velmora::SpawnPoint;
 
 namespace {
+
+// A seat that offers one verb and notes who asked for it, and with what target.
+class RecordingSeat : public Velmora::InteractiveObject {
+public:
+    std::string verb;
+    struct Request {
+        std::string verb;
+        GameObject* occupant;
+        InteractiveObject* target;
+    };
+    std::vector<Request> requests;
+
+    VerbTable getMenuOptions(bool fetchAll) override {
+        VerbTable table = InteractiveObject::getMenuOptions(fetchAll);
+        table.emplace_back(verb, [this](InteractiveObject* target) {
+            requests.push_back({verb, interactingEntity.Get(), target});
+            return std::string();
+        });
+        return table;
+    }
+};
 
 class SpawnPointTest : public Testing::EngineTest {
 protected:
@@ -103,6 +125,34 @@ TEST_F(SpawnPointTest, WhatIsGoneOrGoingNoLongerTakesAPlace) {
         ASSERT_EQ(point->spawnedObjects.size(), 1u);
         EXPECT_EQ(point->spawnedObjects.front(), second);
         Engine::Object::DestroyImmediate(second);
+    }
+}
+
+TEST_F(SpawnPointTest, ASpawnedCharacterIsSeatedOnePhysicsStepLater) {
+    const struct {
+        const char* name;
+        bool chair;
+        bool bed;
+    } cases[] = {{"chair", true, false}, {"bed", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpawnPoint* point = MakePoint(std::string("Waiting ") + c.name);
+        auto* chair = GameObject::Create("Chair")->AddComponent<RecordingSeat>();
+        auto* bed = GameObject::Create("Bed")->AddComponent<RecordingSeat>();
+        chair->verb = "sit";
+        bed->verb = "lie";
+        if (c.chair) point->chair = chair;
+        if (c.bed) point->bed = bed;
+        GameObject* made = point->Spawn(woman, false);
+        EXPECT_TRUE(chair->requests.empty() && bed->requests.empty());
+        Step(3, 0.05f);
+        RecordingSeat* used = c.bed ? bed : chair;
+        RecordingSeat* unused = c.bed ? chair : bed;
+        ASSERT_EQ(used->requests.size(), 1u);
+        EXPECT_EQ(used->requests[0].verb, used->verb);
+        EXPECT_EQ(used->requests[0].occupant, made);
+        EXPECT_EQ(used->requests[0].target, nullptr);
+        EXPECT_TRUE(unused->requests.empty());
     }
 }
 
