@@ -1,6 +1,9 @@
 #include "core/UserSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+
+#include <algorithm>
 
 namespace Velmora {
 
@@ -36,5 +39,11 @@ Engine::StaticReset reset{[] {
     UserSettings::gamerControls = true;
 }};
 } // namespace
+
+void UserSettings::AddRegion(const std::string& newRegion) {
+    if (std::find(regions.begin(), regions.end(), newRegion) != regions.end()) return;
+    regions.push_back(newRegion);
+    Engine::Log::Info("RegionSettingsMenu::AddRegion:: Added " + newRegion);
+}
 
 } // namespace Velmora

@@ -15,6 +15,8 @@ struct UserSettings {
     static std::int32_t language;
     // Known region codes; only grows.
     static std::vector<std::string> regions;
+    // Adds a code to `regions` unless it is there already.
+    static void AddRegion(const std::string& newRegion);
     // The localisation service's enabled languages, names and codes in the same order.
     static std::vector<std::string> allLanguages;
     static std::vector<std::string> allLanguagesCodes;

@@ -129,9 +129,7 @@ void RegionSettingsMenu::SetAutoTranslate(bool b) {
 }
 
 void RegionSettingsMenu::AddRegion(const std::string& newRegion) {
-    if (std::find(regions.begin(), regions.end(), newRegion) != regions.end()) return;
-    regions.push_back(newRegion);
-    Engine::Log::Info("RegionSettingsMenu::AddRegion:: Added " + newRegion);
+    UserSettings::AddRegion(newRegion);
 }
 
 bool RegionSettingsMenu::RequiresTranslation() {

@@ -25,7 +25,8 @@ struct Layer {
 constexpr int Model = 1;
 const std::vector<Layer> Layers{
     {"engine", 0},       {"core", Model}, {"online", Model}, {"world", Model},
-    {"scenario", Model}, {"conversation", Model}, {"ui", 2},       {"script", 3},     {"apps", 4},
+    {"scenario", Model}, {"conversation", Model}, {"pharmacy", Model}, {"ui", 2}, {"script", 3},
+    {"apps", 4},
 };
 
 // The few includes from the model that run against the layers on purpose, each with its reason. An
@@ -127,7 +128,7 @@ TEST(IncludeLayersTest, TheRulesRefuseOnlyIncludesOfAHigherLayer) {
         {"apps/velmora/main.cpp", "script/Script.h", true},
         {"apps/velmora/main.cpp", "CommandLine.h", true},
         // A new folder has to be given its layer first.
-        {"src/pharmacy/Shelf.cpp", "core/Globals.h", false},
+        {"src/editor/EditScenarioMenu.cpp", "core/Globals.h", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Refusal(c.from, c.included).empty(), c.allowed) << c.from << " -> " << c.included;

@@ -29,6 +29,7 @@ OnlineTest::OnlineTest() {
     settings.simulationIds = {SimulationId};
     settings.catalogueFolder = CatalogueFolder().string();
     settings.avatarFolder = AvatarFolder().string();
+    settings.productsFolder = ProductsFolder().string();
     service = LocalService::LocalService::Create(std::move(settings), serviceLog);
     port = service ? service->Bind() : -1;
     if (port > 0) serverThread = std::thread([this] { service->Run(); });

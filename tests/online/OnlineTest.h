@@ -49,6 +49,8 @@ protected:
     std::filesystem::path CatalogueFolder() const { return dataDir / "service-catalogue"; }
     // The folder of avatar files the service's avatar catalogue offers; absent until a test fills it.
     std::filesystem::path AvatarFolder() const { return dataDir / "service-avatars"; }
+    // The product catalogue files the service serves; absent until a test fills it.
+    std::filesystem::path ProductsFolder() const { return dataDir / "service-products"; }
 
     // Steps frames until the request has finished; the deadline only stops a hung test.
     void RunUntilFinished(const Velmora::SimWebRequest& request);

@@ -228,6 +228,9 @@ std::string LastSegment(const std::string& term) {
 
 bool IsPlaceholder(const std::string& term, const std::string& english) {
     if (english.empty()) return true;
+    // A directions label's phrase is its own key: the English text is the phrase, whole.
+    if (term.starts_with("Instructions/Abbreviations/"))
+        return english != term.substr(std::string_view("Instructions/Abbreviations/").size());
     const std::string last = LastSegment(term);
     if (english != last) return false;
     const bool camelCase =

@@ -27,7 +27,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 bool TakesValue(const std::string& option) {
     for (const char* known : {"--host", "--port", "--db", "--simulation", "--current-build", "--download-url",
-                              "--agreement-version", "--agreement-file", "--catalogue", "--avatars", "--mail-folder",
+                              "--agreement-version", "--agreement-file", "--catalogue", "--avatars", "--products",
+                              "--mail-folder",
                               "--max-inactivity-seconds"})
         if (option == known) return true;
     return false;
@@ -49,6 +50,7 @@ std::string CommandLineUsage() {
            "  --agreement-file FILE          ... with the text in FILE\n"
            "  --catalogue FOLDER             scenario packages (zip files) the catalogue offers\n"
            "  --avatars FOLDER               avatar template files the avatar catalogue offers\n"
+           "  --products FOLDER              the product catalogue files the pharmacy edition downloads\n"
            "  --mail-folder FOLDER           write each mail the service would send into FOLDER\n"
            "  --max-inactivity-seconds N     sessions idle for longer end (default 900)\n"
            "  --test-routes                  enable the /test/ routes (confirm an address, ...)\n"
@@ -88,6 +90,8 @@ ParseCommandLine(const std::vector<std::string>& args) {
             settings.catalogueFolder = value;
         } else if (option == "--avatars") {
             settings.avatarFolder = value;
+        } else if (option == "--products") {
+            settings.productsFolder = value;
         } else if (option == "--mail-folder") {
             settings.mailFolder = value;
         } else { // the options with a number

@@ -61,6 +61,7 @@ LocalService::LocalService(ServiceSettings settings, ServiceLog& log, ServiceClo
     AddRatingRoutes(*router, *context);
     AddCatalogueRoutes(*router, *context);
     AddAvatarRoutes(*router, *context);
+    AddProductRoutes(*router, *context);
     if (context->settings.testRoutes) AddTestRoutes(*router, *context);
 }
 

@@ -36,6 +36,9 @@ struct ServiceSettings {
     // Downloadable avatar templates: every file directly in it is listed by "avatar_catalogue" with
     // its size and SHA-256 digest and served by "avatar". Empty for none.
     std::string avatarFolder;
+    // The product catalogue files: "database_manifest.xml", one region code + "-database.xml" per
+    // region and "forms_definition.xml". Empty when the service offers no product catalogue.
+    std::string productsFolder;
     ConnectionLimits connections;
     // Where the mails the service would send are written, one file each; empty writes none.
     std::string mailFolder;

@@ -19,6 +19,7 @@ void AddHighScoreRoutes(ApiRouter& router, ServiceContext& context);
 void AddRatingRoutes(ApiRouter& router, ServiceContext& context);
 void AddCatalogueRoutes(ApiRouter& router, ServiceContext& context);
 void AddAvatarRoutes(ApiRouter& router, ServiceContext& context);
+void AddProductRoutes(ApiRouter& router, ServiceContext& context);
 // Stand-ins for the operator's tools; only registered when the settings ask for them.
 void AddTestRoutes(ApiRouter& router, ServiceContext& context);
 

@@ -1,0 +1,154 @@
+#include "pharmacy/ProductDatabase.h"
+
+#include "core/LoadTask.h"
+#include "core/Notices.h"
+#include "core/ProgressTasks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/InvariantNumber.h"
+#include "online/DownloadHelper.h"
+#include "pharmacy/GetDatabaseRequest.h"
+#include "pharmacy/PharmacyGlobals.h"
+#include "pharmacy/PharmacyWebserverManager.h"
+#include "pharmacy/ProductDatabaseManager.h"
+#include "pharmacy/RegionCode.h"
+#include "pharmacy/TakeableProduct.h"
+
+#include <limits>
+#include <system_error>
+
+namespace Calyra {
+
+ENGINE_REGISTER_TYPE(Calyra::ProductDatabase, Engine::Behaviour, "Calyra.ProductDatabase") {
+    type.Field("region", &ProductDatabase::region);
+}
+
+namespace {
+namespace fs = std::filesystem;
+using Engine::Log;
+
+Engine::StaticReset reset{[] { ProductDatabase::downloadAttempts = 0; }};
+
+constexpr const char* Where = "ProductDatabase::LoadDatabase:: ";
+} // namespace
+
+void ProductDatabase::LoadDatabase() {
+    if (downloadAttempts > MaxDownloadAttempts) return;
+    Unload();
+    if (!RegionCode::Accept(region, "ProductDatabase::LoadDatabase")) return;
+    fullFilename = ProductDatabaseManager::folder / (region + "-database.xml");
+    const std::string name = fullFilename.string();
+    std::error_code error;
+    if (!fs::is_directory(ProductDatabaseManager::folder, error) || !fs::is_regular_file(fullFilename, error)) {
+        const bool noFolder = !fs::is_directory(ProductDatabaseManager::folder, error);
+        Log::Info(std::string(Where) + (noFolder ? "Directory does not exist. Could not load " : "Could not load ") +
+                  name);
+        Log::Info(std::string(Where) + "Attempting to download.");
+        StartCoroutine(DownloadDatabase());
+        return;
+    }
+    xmlDoc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = xmlDoc->load_file(fullFilename.c_str());
+    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error) {
+        Log::Info(std::string(Where) + "Could not load " + name);
+        Log::Info(std::string(Where) + "Attempting to download.");
+        StartCoroutine(DownloadDatabase());
+        return;
+    }
+    if (!parsed) {
+        Log::Info(std::string(Where) + "Invalid XML in " + name);
+        Log::Info(std::string(Where) + "Attempting to download fresh copy.");
+        StartCoroutine(DownloadDatabase());
+        return;
+    }
+    const pugi::xml_node root = xmlDoc->child("product_database");
+    if (!root)
+        Log::Error("ProductDatabase::LoadDatabase::product_database node was missing from database file. "
+                   "Database file is corrupt?");
+    // Both versions are read as the same float type, so equal texts always compare equal.
+    const float version = root ? Engine::InvariantNumber::ParseFloat(root.attribute("version").value()).value_or(0.f)
+                               : 0.f;
+    const auto listed = ProductDatabaseManager::allDatabases.find(DatabaseName(region));
+    const float latest = listed != ProductDatabaseManager::allDatabases.end()
+                             ? listed->second
+                             : std::numeric_limits<float>::infinity();
+    if (!(version < latest)) {
+        StartCoroutine(LoadProducts(ProductsPath));
+        return;
+    }
+    Log::Info(std::string(Where) + "Your " + name + " is out of date (" + Engine::InvariantNumber::Format(version) +
+              " < " + Engine::InvariantNumber::Format(latest) + "). Attempting to get latest version.");
+    StartCoroutine(DownloadDatabase());
+}
+
+Engine::Routine ProductDatabase::DownloadDatabase() {
+    ++downloadAttempts;
+    PharmacyWebserverManager* web = PharmacyGlobals::pharmacyWebserverManager.Get();
+    if (downloadAttempts > MaxDownloadAttempts || !web) {
+        const std::string address =
+            web ? web->ApiCallBaseUrl() + std::string(GetDatabaseRequest::ApiMethod) + region : "(no web server manager)";
+        Log::Error("ProductDatabase::DownloadDatabase:: Giving up on " + address);
+        Velmora::Notices::DisplayErrorMessage("Could not download product database for [" + region + "].", "Error");
+        StopAllCoroutines();
+        co_return;
+    }
+    co_await Velmora::DownloadHelper::DownloadFileViaSessionedRequest(web->GetProductDatabase(region), fullFilename,
+                                                                     [this] { OnDatabaseDownloaded(); });
+}
+
+void ProductDatabase::OnDatabaseDownloaded() {
+    LoadDatabase();
+}
+
+Engine::Routine ProductDatabase::LoadProducts(std::string xPath) {
+    Unload();
+    const std::shared_ptr<pugi::xml_document> document = xmlDoc;
+    const pugi::xpath_node_set nodes = document->select_nodes(xPath.c_str());
+    const std::shared_ptr<Velmora::LoadTask> task = Velmora::ProgressTasks::AddTask("Load products", true);
+    const Engine::Ref<Engine::GameObject> container = ProductDatabaseManager::productsContainer;
+    if (!container) {
+        Log::Error("ProductDatabase::LoadProducts:: There is no products container; nothing was loaded.");
+        Velmora::ProgressTasks::CompleteTask(task.get());
+        co_return;
+    }
+    std::size_t count = 0;
+    for (const pugi::xpath_node& node : nodes) {
+        // A region load replaces the container: this load is over.
+        if (!container) co_return;
+        auto* product = container->AddComponent<TakeableProduct>();
+        product->LoadFromXml(node.node());
+        File(*product);
+        ++count;
+        task->SetProgress(static_cast<float>(count) / static_cast<float>(nodes.size()));
+        co_await Engine::NextFrame();
+    }
+    Velmora::ProgressTasks::CompleteTask(task.get());
+    ready = true;
+}
+
+void ProductDatabase::File(TakeableProduct& product) {
+    if (!AllProducts.try_emplace(product.id, &product).second) {
+        Log::Error("ProductDatabase::LoadContents:: Attempting to re-load a product with the same ID? " + product.id);
+        return;
+    }
+    filingOrder.push_back(product.id);
+}
+
+TakeableProduct* ProductDatabase::FindById(const std::string& id) const {
+    const auto found = AllProducts.find(id);
+    if (found != AllProducts.end() && found->second) return found->second.Get();
+    Log::Info("ProductDatabase::FindById:: Could not find product id [" + id + "] in the product database.");
+    return nullptr;
+}
+
+void ProductDatabase::Unload() {
+    for (const auto& [id, product] : AllProducts)
+        if (TakeableProduct* p = product.Get()) Engine::Object::Destroy(p);
+    AllProducts.clear();
+    filingOrder.clear();
+    ready = false;
+}
+
+} // namespace Calyra

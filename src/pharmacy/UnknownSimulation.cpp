@@ -1,0 +1,13 @@
+#include "pharmacy/UnknownSimulation.h"
+
+#include "core/SessionActions.h"
+#include "ui/SafeLocalize.h"
+
+namespace Calyra {
+
+std::string UnknownSimulation::Report(std::string_view action) {
+    Velmora::SessionActions::Log(action, "unknown simulation!");
+    return Velmora::SafeLocalize::Localize("Menus/Login/Unknown Simulation");
+}
+
+} // namespace Calyra
