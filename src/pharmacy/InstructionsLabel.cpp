@@ -1,6 +1,7 @@
 #include "pharmacy/InstructionsLabel.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/CaseRules.h"
 #include "engine/text/Format.h"
 #include "engine/text/InvariantNumber.h"
 #include "pharmacy/DrugForms.h"
@@ -8,9 +9,8 @@
 #include "pharmacy/TakeableProduct.h"
 #include "ui/SafeLocalize.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
+#include <optional>
 
 namespace Calyra {
 
@@ -35,10 +35,9 @@ std::string NormaliseFrequency(const std::string& stored) {
     return found == words.end() ? stored : found->second;
 }
 
-std::optional<bool> ParseBool(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "true") return true;
-    if (text == "false") return false;
+std::optional<bool> ParseBool(std::string_view text) {
+    if (Engine::CaseRules::EqualsIgnoreCase(text, "true")) return true;
+    if (Engine::CaseRules::EqualsIgnoreCase(text, "false")) return false;
     return std::nullopt;
 }
 

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/text/CaseRules.h"
 #include "engine/text/Localization.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iterator>
 
 namespace Calyra {
@@ -166,11 +165,6 @@ constexpr LatinAbbrev::Entry Table[] = {
     {"WKS", "weeks", false},
 };
 
-std::string Cased(std::string word, int (*change)(int)) {
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [change](unsigned char c) { return static_cast<char>(change(c)); });
-    return word;
-}
 } // namespace
 
 const LatinAbbrev::Entry* LatinAbbrev::begin() {
@@ -206,7 +200,7 @@ void LatinAbbrev::LoadAbbreviations() {
 }
 
 std::string LatinAbbrev::ReplaceAbbreviation(const std::string& word) {
-    for (const std::string& key : {Cased(word, ::toupper), Cased(word, ::tolower)})
+    for (const std::string& key : {Engine::CaseRules::ToUpperInvariant(word), Engine::CaseRules::ToLowerInvariant(word)})
         if (const auto found = abbreviations.find(key); found != abbreviations.end()) return found->second.lo_word;
     return word;
 }
