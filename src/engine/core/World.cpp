@@ -100,6 +100,7 @@ void World::Step(float dt) {
     RunSystems(FramePhase::Input);
     ForEachStarted([](Component& c) { c.Update(); });
     scheduler->Resume(RoutineScheduler::Phase::Frame);
+    RunSystems(FramePhase::Navigation);
     RunSystems(FramePhase::Animation);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::Render);

@@ -30,7 +30,7 @@ public:
     static World* CurrentOrNull();
 
     // One frame of `dt` seconds of game time: starts, fixed steps, input, Update, routines,
-    // animators, LateUpdate, rendering, end-of-frame waits, deferred destruction, scene loads.
+    // navigation agents, animators, LateUpdate, rendering, end-of-frame waits, deferred destruction, scene loads.
     void Step(float dt);
     bool insideFrame() const { return inFrame; }
 
