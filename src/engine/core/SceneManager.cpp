@@ -51,6 +51,15 @@ void SceneManager::RegisterScene(std::string_view name, std::string_view file) {
 
 Event<Scene&>& SceneManager::sceneLoaded() { return State().sceneLoaded; }
 
+namespace {
+std::vector<std::function<void(Scene&)>>& BuildSteps() {
+    static std::vector<std::function<void(Scene&)>> steps;
+    return steps;
+}
+} // namespace
+
+void SceneManager::AddBuildStep(std::function<void(Scene&)> step) { BuildSteps().push_back(std::move(step)); }
+
 std::shared_ptr<pugi::xml_document> SceneManager::ReadScene(std::string_view name, std::string& error) {
     ScanRegistry();
     auto found = State().registry.find(std::string(name));
@@ -79,6 +88,7 @@ void SceneManager::Activate(std::string_view name, const pugi::xml_document& doc
     Scene& scene = *state.loaded.back();
     state.active = &scene;
     SceneBuilder::BuildScene(document.child("scene"), scene);
+    for (const auto& step : BuildSteps()) step(scene);
     state.sceneLoaded.Invoke(scene);
 }
 

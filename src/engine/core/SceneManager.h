@@ -3,6 +3,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
     static Event<Scene&>& sceneLoaded();
+    // Work of the engine's services on a scene just built, before anyone hears it loaded (the
+    // navigation mesh, so that scene-loaded handlers can place agents). For the life of the process.
+    static void AddBuildStep(std::function<void(Scene&)> step);
 
     // Moves loads in progress one stage on; the World calls it after every frame.
     static void AdvanceLoads();
