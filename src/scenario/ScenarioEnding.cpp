@@ -1,3 +1,4 @@
+#include "conversation/DialogOption.h"
 #include "scenario/Scenario.h"
 
 #include "core/Globals.h"
@@ -63,6 +64,7 @@ void Scenario::UnloadScenario() {
             Engine::Object::Destroy(r);
         }
     Response::allResponses.clear();
+    DialogOption::allDialogOptions.clear();
     SpawnManager::UnloadSpawnedObjects(true);
     InteractivePhone::ClearNPCs();
 }

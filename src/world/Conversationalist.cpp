@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
+#include "core/ProgressTasks.h"
 #include "core/XmlHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
@@ -183,12 +185,37 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     examineText = element.child("examine").text().as_string();
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
     objectName = displayName.empty() ? "no_name" : displayName;
+    allDialogOptions = LoadDialogOptions(element.child("dialog"));
     if (!vitals) return;
     vitals->npcid = npcID;
     if (const pugi::xml_node start = element.child("startVitals")) {
         vitals->LoadFromXml(start);
         startingVitals = vitals->Clone();
     }
+}
+
+DialogOptionMap Conversationalist::LoadDialogOptions(pugi::xml_node dialogXML) {
+    readyState = ReadyState::LoadingDialog;
+    const std::shared_ptr<LoadTask> task = ProgressTasks::AddTask("Load dialog", false);
+    DialogOptionMap options;
+    if (!dialogXML) {
+        Log::Info("Conversationalist::LoadDialogOptions:: Passed a null dialogXML reference, cannot load "
+                  "dialog for " +
+                  objectName);
+    } else {
+        std::vector<pugi::xml_node> elements;
+        for (pugi::xml_node option : dialogXML.children("option"))
+            elements.push_back(option);
+        options = DialogOption::LoadFromXml(*this, elements);
+        for (const std::shared_ptr<DialogOption>& option : options)
+            if (std::find(allDialogClasses.begin(), allDialogClasses.end(), option->dialogClass) ==
+                allDialogClasses.end())
+                allDialogClasses.push_back(option->dialogClass);
+        Log::Info("Conversationalist::LoadDialogOptions:: Loaded the dialog options for " + objectName +
+                  ": there were: " + std::to_string(options.size()) + " options");
+    }
+    ProgressTasks::CompleteTask(task.get());
+    return options;
 }
 
 namespace {
@@ -235,6 +262,10 @@ bool Conversationalist::ToXml(pugi::xml_node npcs) const {
         element.remove_child("startVitals");
         element.append_copy(vitalsElement);
     }
+    Helpers::XmlHelper scratch;
+    pugi::xml_node dialog = FreshChild(element, "dialog");
+    for (const std::shared_ptr<DialogOption>& option : allDialogOptions)
+        dialog.append_copy(option->ToXml(scratch));
     return true;
 }
 

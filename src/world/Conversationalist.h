@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversation/DialogOption.h"
 #include "conversation/NPCMood.h"
 #include "core/FloatInterpolaterer.h"
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmora {
 
@@ -53,6 +55,9 @@ public:
     std::unique_ptr<PatientVitals> vitals;
     std::unique_ptr<PatientVitals> startingVitals;
     NPCMood mood;
+    // The dialogue options in file order, and their classes (the menu's tabs) in order of first use.
+    DialogOptionMap allDialogOptions;
+    std::vector<std::string> allDialogClasses;
     // The face's blend towards the latest mood; once set, written to the animator every frame.
     std::optional<Helpers::FloatInterpolaterer> angerInterpolater;
     std::optional<Helpers::FloatInterpolaterer> happinessInterpolater;
@@ -101,6 +106,7 @@ private:
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
     void Register(const std::string& characterId);
     void ReportMood();
+    DialogOptionMap LoadDialogOptions(pugi::xml_node dialogXML);
 };
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "world/Conversationalist.h"
 
 #include "engine/core/Object.h"
+#include "scenario/Scenario.h"
 #include "world/ScenarioCharacters.h"
 
 #include <algorithm>
@@ -217,6 +218,39 @@ TEST(ConversationalistReadyState, NamesAsTheLoaderReportsThem) {
                                                         {ReadyState::Ready, "Ready"}};
     for (const auto& [state, name] : names)
         EXPECT_EQ(Conversationalist::ReadyStateName(state), name);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConversationalistTest, ReadsItsDialogueAndStartingMoodAndWritesTheOptionsBack) {
+    WriteScenario(R"(<NPC id="customer" name="Jess Arden"><spawn atLoad="true">Counter</spawn><dialog>
+        <option id="hi"><class>Greet</class><roles/><dependencies/><text>Hello</text></option>
+        <option id="sym"><class>Ask</class><roles><pharmacist/></roles><dependencies/><text>Symptoms?</text>
+          <response id="r"><event>close_dialog</event></response></option>
+        <option id="bye"><class>Greet</class><roles/><dependencies/><text>Bye</text></option>
+    </dialog></NPC>)");
+    Conversationalist* customer = AddCharacter("customer");
+    WaitForReading();
+    ASSERT_EQ(customer->allDialogOptions.size(), 3u);
+    EXPECT_EQ(customer->allDialogClasses, (std::vector<std::string>{"Greet", "Ask"}));
+    EXPECT_EQ(Velmora::Scenario::usedEvents.at("customer.anger"), 0.f) << "the starting mood is reported";
+    EXPECT_TRUE(Velmora::Scenario::usedEvents.contains("customer.happiness"));
+
+    pugi::xml_document saved;
+    ASSERT_TRUE(customer->ToXml(saved.append_child("NPCs")));
+    std::vector<std::string> ids;
+    for (pugi::xml_node option : saved.first_child().child("NPC").child("dialog").children("option"))
+        ids.push_back(option.attribute("id").value());
+    EXPECT_EQ(ids, (std::vector<std::string>{"hi", "sym", "bye"}));
+    EXPECT_STREQ(saved.first_child()
+                     .child("NPC")
+                     .child("dialog")
+                     .find_child_by_attribute("option", "id", "sym")
+                     .child("response")
+                     .child_value("event"),
+                 "close_dialog");
 }
 
 } // namespace
