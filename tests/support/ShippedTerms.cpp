@@ -228,9 +228,10 @@ std::string LastSegment(const std::string& term) {
 
 bool IsPlaceholder(const std::string& term, const std::string& english) {
     if (english.empty()) return true;
-    // A directions label's phrase is its own key: the English text is the phrase, whole.
-    if (term.starts_with("Instructions/Abbreviations/"))
-        return english != term.substr(std::string_view("Instructions/Abbreviations/").size());
+    // A directions label's phrase is its own key ("Instructions/Abbreviations/TWICE a day"), whose
+    // English is the phrase, whole; a frequency code's key ("Instructions/Abbreviations/bd") has its
+    // expansion.
+    if (term.starts_with("Instructions/Abbreviations/")) return false;
     const std::string last = LastSegment(term);
     if (english != last) return false;
     const bool camelCase =

@@ -15,8 +15,8 @@ std::map<std::string, std::string> ShippedEnglishTexts();
 
 // A placeholder is no English text at all, or a copy of the key's last segment when that segment
 // is more than one word ("Are You Sure Title"); a one-word segment may be its own text ("Edit"). A
-// directions label phrase ("Instructions/Abbreviations/1/2") is keyed by its English, which must
-// therefore be exactly the phrase.
+// directions label phrase ("Instructions/Abbreviations/1/2") is keyed by its English, so any text
+// there is a real one.
 bool IsPlaceholder(const std::string& term, const std::string& english);
 std::string LastSegment(const std::string& term);
 // Begins with a term group and "/" ("ErrorMessage/..."), as only a key does.
