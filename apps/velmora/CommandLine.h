@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-// The program's options: --headless, --data-dir DIR (the shipped content; found beside the program
-// when absent), --scene NAME, --frames N (without a script), --script FILE (run it instead of a
-// number of frames), --server URL (the online service's address, handed to the web server manager),
+// The program's options: --headless (no window even where a display exists), --data-dir DIR (the
+// shipped content; found beside the program when absent), --scene NAME, --frames N (without a
+// script), --script FILE (run it instead of a number of frames), --server URL (the online service's address, handed to the web server manager),
 // --link URL (a scenario link, "calyra://?scenarioID=42", opened once the managers exist),
 // --request-deadline SECONDS (how long a request to the service may take as a whole), --help,
 // --version. A value may also follow its option after "=" ("--server=URL").
@@ -14,7 +14,7 @@ struct CommandLine {
     static constexpr const char* usage =
         "usage: velmora [--headless] [--data-dir DIR] [--scene NAME] [--frames N | --script FILE]\n"
         "               [--server URL] [--link URL] [--request-deadline SECONDS] [--help] [--version]\n"
-        "  --headless       run without a window (the only mode of this build)\n"
+        "  --headless       run without a window, even where there is a display\n"
         "  --data-dir DIR   the shipped content (scenes, templates, scenarios); by default the one\n"
         "                   installed beside the program, else ./data\n"
         "  --scene NAME     the first scene (Start)\n"

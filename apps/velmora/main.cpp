@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "OutstandingRequests.h"
+#include "ProgramWindow.h"
 #include "StartupFolders.h"
 
 #include "script/Script.h"
@@ -11,10 +12,12 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/net/WebClient.h"
+#include "engine/render/WindowDisplay.h"
 #include "online/DeepLinkController.h"
 #include "online/WebserverManager.h"
 #include "ui/Menu.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +28,18 @@ namespace {
 void ReportOpenMenu() {
     const Velmora::Menu* open = Velmora::Menu::currentlyOpen.Get();
     Engine::Log::Info(open ? "Velmora: open menu " + open->GetTypeName() : "Velmora: no menu is open");
+}
+// Frames of the real time that passed, until the window is closed (or `frames` have run).
+void RunWindowed(Engine::World& world, std::optional<int> frames) {
+    // A stall (a slow load, a dragged window) counts as one long frame, not as a jump in the world.
+    constexpr double longestFrame = 0.1;
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; !Engine::Application::isQuitting() && (!frames || frame < *frames); ++frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), longestFrame);
+        last = now;
+        world.Step(static_cast<float>(dt > 0 ? dt : 1.0 / 60.0));
+    }
 }
 } // namespace
 
@@ -41,10 +56,6 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "velmora " VELMORA_VERSION "\n";
         return 0;
-    }
-    if (!options.headless) {
-        std::cerr << "velmora: this build has no window yet; run it with --headless.\n";
-        return 2;
     }
     Engine::DataFolder::SetContentRoot(options.dataDir.empty() ? StartupFolders::DefaultContentFolder()
                                                                : std::filesystem::path(options.dataDir));
@@ -81,6 +92,8 @@ int main(int argc, char** argv) {
     Engine::AtomicFile::RemoveLeftovers(Engine::DataFolder::Root());
 
     Engine::World world;
+    // Opened before the first scene, so that its menus are laid out for the window's size.
+    const std::shared_ptr<Engine::WindowDisplay> display = options.headless ? nullptr : OpenProgramWindow(world);
     if (!Engine::SceneManager::LoadScene(options.scene)) {
         std::cerr << "velmora: the scene '" << options.scene
                   << "' could not be loaded (see the log above).\n";
@@ -96,6 +109,13 @@ int main(int argc, char** argv) {
         return passed ? 0 : 1;
     }
 
+    if (display) {
+        RunWindowed(world, options.frames);
+        Engine::Log::Info("Velmora: the window was closed; exiting.");
+        ReportOpenMenu();
+        FinishOutstandingRequests(world);
+        return 0;
+    }
     constexpr float frameTime = 1.f / 60.f;
     int frames = 0;
     for (; frames < options.frames.value_or(CommandLine::DefaultFrames) && !Engine::Application::isQuitting();
@@ -105,7 +125,6 @@ int main(int argc, char** argv) {
                       "' headless; exiting.");
     ReportOpenMenu();
     FinishOutstandingRequests(world);
-    Engine::Log::Info("Velmora: there is no window yet; drive the menus with --script FILE "
-                      "(docs/script-driver.md).");
+    Engine::Log::Info("Velmora: drive a headless run with --script FILE (docs/script-driver.md).");
     return 0;
 }

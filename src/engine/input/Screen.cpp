@@ -15,7 +15,9 @@ constexpr float defaultDpi = 96.f;
 int screenWidth = defaultWidth;
 int screenHeight = defaultHeight;
 float screenDpi = defaultDpi;
+bool screenFullScreen = false;
 StaticReset reset{[] {
+    screenFullScreen = false;
     screenWidth = defaultWidth;
     screenHeight = defaultHeight;
     screenDpi = defaultDpi;
@@ -40,6 +42,19 @@ void Screen::SetSize(int width, int height) {
     }
     screenWidth = width;
     screenHeight = height;
+}
+
+bool Screen::fullScreen() {
+    return screenFullScreen;
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) {
+        SetSize(width, height); // refused and logged there
+        return;
+    }
+    screenFullScreen = fullScreen;
+    SetSize(width, height);
 }
 
 void Screen::SetDpi(float dpi) {

@@ -12,6 +12,10 @@ public:
     // Sizes below one pixel and non-positive dpi are refused (logged).
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
+    // The window fills the display. Headless runs keep the flag without any effect.
+    static bool fullScreen();
+    // The size and the full-screen flag together, as a resolution is chosen.
+    static void SetResolution(int width, int height, bool fullScreen);
 };
 
 } // namespace Engine

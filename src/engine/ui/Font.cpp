@@ -118,24 +118,64 @@ FontMetrics Font::Metrics(float pixelSize) const {
     return {faces->face->ascender * scale, faces->face->descender * scale, faces->face->height * scale};
 }
 
-std::vector<float> Font::Advances(std::u32string_view text, float pixelSize) const {
-    std::vector<float> advances(text.size(), 0.f);
-    if (text.empty()) return advances;
+namespace {
+// Shapes left to right in font units, one cluster per character.
+template <typename Each> void ShapeRun(hb_font_t* font, std::u32string_view text, Each each) {
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         0, static_cast<int>(text.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
-    hb_shape(faces->shapingFont, buffer, nullptr, 0);
+    hb_shape(font, buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    const float scale = pixelSize / faces->unitsPerEm;
     for (unsigned i = 0; i < count; ++i)
-        if (infos[i].cluster < advances.size()) advances[infos[i].cluster] += positions[i].x_advance * scale;
+        each(infos[i], positions[i]);
     hb_buffer_destroy(buffer);
+}
+} // namespace
+
+std::vector<float> Font::Advances(std::u32string_view text, float pixelSize) const {
+    std::vector<float> advances(text.size(), 0.f);
+    if (text.empty()) return advances;
+    const float scale = pixelSize / faces->unitsPerEm;
+    ShapeRun(faces->shapingFont, text, [&](const hb_glyph_info_t& info, const hb_glyph_position_t& position) {
+        if (info.cluster < advances.size()) advances[info.cluster] += position.x_advance * scale;
+    });
     return advances;
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, float pixelSize) const {
+    std::vector<ShapedGlyph> glyphs;
+    if (text.empty()) return glyphs;
+    const float scale = pixelSize / faces->unitsPerEm;
+    ShapeRun(faces->shapingFont, text, [&](const hb_glyph_info_t& info, const hb_glyph_position_t& position) {
+        glyphs.push_back({info.codepoint, info.cluster, position.x_advance * scale, position.x_offset * scale,
+                          position.y_offset * scale});
+    });
+    return glyphs;
+}
+
+GlyphBitmap Font::Rasterize(unsigned glyph, float pixelSize) const {
+    GlyphBitmap bitmap;
+    FT_Face face = faces->face;
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize * 64.f), 72, 72) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return bitmap;
+    const FT_Bitmap& rendered = face->glyph->bitmap;
+    bitmap.width = static_cast<int>(rendered.width);
+    bitmap.height = static_cast<int>(rendered.rows);
+    bitmap.left = face->glyph->bitmap_left;
+    bitmap.top = face->glyph->bitmap_top;
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    for (int row = 0; row < bitmap.height; ++row) {
+        const unsigned char* source = rendered.buffer + static_cast<std::ptrdiff_t>(row) * rendered.pitch;
+        std::copy(source, source + bitmap.width,
+                  bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
+    }
+    return bitmap;
 }
 
 float Font::Measure(std::string_view utf8Text, float pixelSize) const {

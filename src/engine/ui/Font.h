@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,25 @@ struct FontMetrics {
     float ascender = 0.f;
     float descender = 0.f;
     float lineHeight = 0.f;
+};
+
+// One glyph of a shaped run: which character (cluster) it belongs to and where it goes, in pixels.
+struct ShapedGlyph {
+    unsigned glyph = 0;
+    std::size_t cluster = 0;
+    float advance = 0.f;
+    float xOffset = 0.f;
+    float yOffset = 0.f; // up from the baseline
+};
+
+// A glyph's coverage picture; `left` and `top` place its upper-left corner from the pen position
+// (top is up from the baseline).
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<unsigned char> coverage; // rows from the top
 };
 
 // A font file from the shipped "fonts" folder, measured with its own glyph advances and kerning.
@@ -35,6 +55,11 @@ public:
     // applied); a character merged into the glyph of the one before it gets 0.
     std::vector<float> Advances(std::u32string_view text, float pixelSize) const;
     float Measure(std::string_view utf8Text, float pixelSize) const;
+
+    // The glyphs the same shaping gives, for drawing what was measured.
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, float pixelSize) const;
+    // Empty for a glyph without ink (a blank) or one the font cannot draw.
+    GlyphBitmap Rasterize(unsigned glyph, float pixelSize) const;
 
 private:
     struct Faces;
