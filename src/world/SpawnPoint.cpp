@@ -5,9 +5,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
 #include "ui/SafeLocalize.h"
@@ -29,6 +33,11 @@ ENGINE_REGISTER_TYPE(Velmora::SpawnPoint, Engine::Behaviour, "Velmora.SpawnPoint
 }
 
 namespace {
+// How far from a tried place the navigation mesh is looked for, and the room a new object needs.
+constexpr float MeshSearchRadius = 1.f;
+constexpr float BlockerRadius = 0.12f;
+constexpr int PlaceAttempts = 20;
+
 std::string PositionText(const Engine::Vector3& p) {
     using Engine::InvariantNumber;
     return "(" + InvariantNumber::Format(p.x) + ", " + InvariantNumber::Format(p.y) + ", " +
@@ -68,9 +77,47 @@ void SpawnPoint::EvictOldest() {
     if (!Scenario::editMode) Unload(oldest, true);
 }
 
+std::vector<Engine::Collider*> SpawnPoint::RemoveSafeCollisions(std::vector<Engine::Collider*> colliders) {
+    std::erase_if(colliders, [](const Engine::Collider* collider) {
+        const Engine::GameObject& object = collider->gameObject();
+        return object.CompareTag("Floor") || object.CompareTag("CanSpawnIn");
+    });
+    return colliders;
+}
+
+Engine::Vector3 SpawnPoint::FindPlace(const Engine::Vector3& start) const {
+    Engine::Vector3 place = OnMesh(start).value_or(start);
+    auto blockers = Blockers(place);
+    if (blockers.empty()) return place;
+    for (int attempt = 0; attempt < PlaceAttempts; ++attempt) {
+        // The shifts add up, so the search wanders further out from a crowded start.
+        place.x += Engine::Random::Range(-SPAWN_RANGE, SPAWN_RANGE);
+        place.z += Engine::Random::Range(-SPAWN_RANGE, SPAWN_RANGE);
+        const auto onMesh = OnMesh(place);
+        if (!onMesh) continue;
+        place = *onMesh;
+        blockers = Blockers(place);
+        if (blockers.empty()) return place;
+        Log::Info(name() + "::AttemptSpawn but collided with " + blockers.front()->gameObject().name);
+    }
+    Log::Error("SpawnPoint::AttemptSpawn:: Couldn't find a safe/empty location to spawn " + spawningTemplate->name() +
+               " around " + PositionText(start) + ", just spawned anyway");
+    return place;
+}
+
+std::optional<Engine::Vector3> SpawnPoint::OnMesh(const Engine::Vector3& point) {
+    Engine::NavMeshHit hit;
+    if (Engine::NavMesh::SamplePosition(point, hit, MeshSearchRadius)) return hit.position;
+    return std::nullopt;
+}
+
+std::vector<Engine::Collider*> SpawnPoint::Blockers(const Engine::Vector3& point) {
+    return RemoveSafeCollisions(Engine::Physics::OverlapSphere(point, BlockerRadius));
+}
+
 Engine::GameObject* SpawnPoint::AttemptSpawn(const Engine::Transform& startLocation) {
     Engine::GameObject* made =
-        Object::Instantiate(*spawningTemplate, startLocation.position(), startLocation.rotation());
+        Object::Instantiate(*spawningTemplate, FindPlace(startLocation.position()), startLocation.rotation());
     spawnedObjects.emplace_back(made);
     if (isPlayer) {
         const Scenario* scenario = Globals::scenario.Get();

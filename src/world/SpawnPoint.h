@@ -4,13 +4,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include "engine/math/Vector.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class Collider;
 class Template;
-}
+} // namespace Engine
 
 namespace Velmora {
 
@@ -49,8 +53,15 @@ public:
     // it the seat's acting entity and runs the seat's verb with no target.
     Engine::Routine DelayedSit(Engine::Ref<Engine::GameObject> spawnedObject);
     Engine::Routine DelayedLie(Engine::Ref<Engine::GameObject> spawnedObject);
+    // The colliders that keep an object from appearing: those not tagged "Floor" or "CanSpawnIn".
+    static std::vector<Engine::Collider*> RemoveSafeCollisions(std::vector<Engine::Collider*> colliders);
 
 private:
+    // Where a new object goes: the nearest navigation-mesh point, shifted at random up to
+    // SPAWN_RANGE per try while something stands there; the last place tried when all tries fail.
+    Engine::Vector3 FindPlace(const Engine::Vector3& start) const;
+    static std::optional<Engine::Vector3> OnMesh(const Engine::Vector3& point);
+    static std::vector<Engine::Collider*> Blockers(const Engine::Vector3& point);
     Engine::GameObject* AttemptSpawn(const Engine::Transform& startLocation);
     static void Occupy(InteractiveObject* seat, Engine::GameObject* occupant, const std::string& verb);
     void EvictOldest();
