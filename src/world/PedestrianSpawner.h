@@ -20,7 +20,8 @@ class SpawnPoint;
 // spawn point with chance `spawnChance`; `targetWaypoint` is where pedestrians are to walk to.
 class PedestrianSpawner : public Engine::Behaviour {
 public:
-    // Live pedestrians of all spawners.
+    // Live pedestrians of all spawners. A pedestrian's own destruction lowers it (through its
+    // Pedestrian component), whatever destroys it: nothing else needs to, or may, lower it.
     inline static std::int32_t SPAWNED_PEDESTRIANS = 0;
 
     float spawnChance = 0.1f;
