@@ -6,6 +6,8 @@
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
 
+#include <glm/geometric.hpp>
+
 #include <string>
 
 using Engine::GameObject;
@@ -68,8 +70,10 @@ TEST_F(SampleScenarioCharactersTest, EveryCharacterIsReadyAndInItsPlace) {
         EXPECT_EQ(Conversationalist::Find(character->npcID), character);
     }
     EXPECT_EQ(customer->objectName, "Jess Arden");
-    EXPECT_EQ(customer->transform().position(),
-              GameObject::Find("Counter Spawn Point")->transform().position());
+    // On the floor's navigation mesh at the point.
+    EXPECT_LT(glm::distance(customer->transform().position(),
+                            GameObject::Find("Counter Spawn Point")->transform().position()),
+              0.1f);
     EXPECT_EQ(customer->head->gameObject().name, "FakeHead");
     EXPECT_TRUE(customer->gameObject().activeSelf());
     EXPECT_FALSE(carer->gameObject().activeSelf()); // shown later by a spawn event
