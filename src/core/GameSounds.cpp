@@ -40,4 +40,12 @@ void GameSounds::SetOutput(Output output) {
     Current() = std::move(output);
 }
 
+void GameSounds::SetMusicOutput(Player player) {
+    Current().playMusic = std::move(player);
+}
+
+void GameSounds::SetSfxOutput(Player player) {
+    Current().playSfx = std::move(player);
+}
+
 } // namespace Velmora

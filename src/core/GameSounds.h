@@ -25,6 +25,9 @@ public:
     // True once an effects output is installed.
     static bool HasSfx();
     static void SetOutput(Output output);
+    // Installs one player and keeps the other.
+    static void SetMusicOutput(Player player);
+    static void SetSfxOutput(Player player);
 };
 
 } // namespace Velmora

@@ -19,6 +19,9 @@
 #include "ui/RegionSettingsMenu.h"
 #include "ui/SimMainMenuSingleton.h"
 #include "ui/TextController.h"
+#include "world/MusicPlayer.h"
+#include "world/RoundRobinManager.h"
+#include "world/SfxManager.h"
 
 #include <optional>
 #include <string_view>
@@ -45,6 +48,9 @@ Engine::StaticReset reset{[] {
     Globals::regionBasedCanvasMenus.clear();
     Globals::fader.Reset();
     Globals::audioSourceRoundRobin.Reset();
+    Globals::sfxManager.Reset();
+    Globals::musicPlayer.Reset();
+    Globals::roundRobinManager.Reset();
     Globals::scenarioManager.Reset();
     Globals::imageEffectsManager.Reset();
     Globals::sceneManager.Reset();
@@ -105,12 +111,23 @@ void Globals::FindManagers() {
     webserverManager = ComponentOf<WebserverManager>(managersObject);
     ReportIfEmpty(static_cast<bool>(webserverManager),
                   "Couldn't find a WebserverManager component on the managers game object.");
+    sfxManager = ComponentOf<SfxManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(sfxManager),
+                  "Couldn't find a SfxManager component on the managers game object. Sound effects won't play.");
     scenarioManager = ComponentOf<ScenarioManager>(managersObject);
     ReportIfEmpty(static_cast<bool>(scenarioManager),
                   "Couldn't find a ScenarioManager component on the managers game object.");
     imageEffectsManager = ComponentOf<ImageEffectsManager>(managersObject);
     ReportIfEmpty(static_cast<bool>(imageEffectsManager),
                   "Couldn't find an ImageEffectsManager component on the managers game object.");
+    roundRobinManager = ComponentOf<RoundRobinManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(roundRobinManager),
+                  "Couldn't find a RoundRobinManager component on the managers game object. Footsteps etc. won't "
+                  "work.",
+                  false);
+    musicPlayer = ComponentOf<MusicPlayer>(managersObject);
+    ReportIfEmpty(static_cast<bool>(musicPlayer), "Couldn't find a MusicPlayer component on the managers game object.",
+                  false);
 }
 
 void Globals::FindOverlays() {

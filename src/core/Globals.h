@@ -18,6 +18,9 @@ class AuthenticationResponseDto;
 class ChatHUD;
 class Fader;
 class ImageEffectsManager;
+class MusicPlayer;
+class RoundRobinManager;
+class SfxManager;
 class PlayerManager;
 class RegionBasedCanvasMenu;
 class Scenario;
@@ -56,6 +59,10 @@ public:
         regionBasedCanvasMenus;
     inline static Engine::Ref<Fader> fader;
     inline static Engine::Ref<Engine::GameObject> audioSourceRoundRobin;
+    inline static Engine::Ref<SfxManager> sfxManager;
+    inline static Engine::Ref<MusicPlayer> musicPlayer;
+    // The footstep sets by ground surface.
+    inline static Engine::Ref<RoundRobinManager> roundRobinManager;
     // The scenario catalogue.
     inline static Engine::Ref<ScenarioManager> scenarioManager;
     // The screen effects; an edition's subclass where there is one.

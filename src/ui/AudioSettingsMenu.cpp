@@ -3,6 +3,7 @@
 #include "engine/core/StaticFields.h"
 #include "engine/core/StaticResets.h"
 #include "online/Preference.h"
+#include "world/MusicPlayer.h"
 
 namespace Velmora {
 
@@ -26,22 +27,38 @@ Engine::StaticReset reset{[] {
 }};
 } // namespace
 
+void AudioSettingsMenu::ApplyMusicVolume() {
+    if (MusicPlayer::audioSource) MusicPlayer::audioSource->volume = musicVolume;
+}
+
+void AudioSettingsMenu::SetMasterVolume(float f) {
+    masterVolume = f;
+    Engine::AudioListener::volume = f;
+}
+
+void AudioSettingsMenu::SetMusicVolume(float s) {
+    musicVolume = s;
+    ApplyMusicVolume();
+}
+
 void AudioSettingsMenu::OnInit() {
+    masterVolume = Engine::AudioListener::volume;
     LoadPreferences();
 }
 
 void AudioSettingsMenu::LoadPreferences() {
-    ReadPreference(Preference::PrefAudioVolume, masterVolume);
+    if (ReadPreference(Preference::PrefAudioVolume, masterVolume)) Engine::AudioListener::volume = masterVolume;
     ReadPreference(Preference::PrefSfxVolume, sfxVolume);
-    ReadPreference(Preference::PrefMusicVolume, musicVolume);
+    if (ReadPreference(Preference::PrefMusicVolume, musicVolume)) ApplyMusicVolume();
     ReadPreference(Preference::PrefVoiceVolume, voiceVolume);
 }
 
 void AudioSettingsMenu::Save() {
-    SavePreference(Preference::PrefAudioVolume, masterVolume);
+    SavePreference(Preference::PrefAudioVolume, Engine::AudioListener::volume);
     SavePreference(Preference::PrefSfxVolume, sfxVolume);
     SavePreference(Preference::PrefMusicVolume, musicVolume);
     SavePreference(Preference::PrefVoiceVolume, voiceVolume);
+    ApplyMusicVolume();
 }
 
 } // namespace Velmora

@@ -1,6 +1,10 @@
 #include "ui/AudioSettingsMenu.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/KeyValueStore.h"
 #include "ui/SettingsTest.h"
+#include "world/MusicPlayer.h"
 
 using namespace Velmora;
 using Engine::KeyValueStore;
@@ -44,6 +48,21 @@ TEST_F(AudioSettingsMenuTest, TheReloadAfterSignInReadsTheVolumesAgain) {
     session->LoadPreferences();
     EXPECT_FLOAT_EQ(AudioSettingsMenu::voiceVolume, 0.3f);
     EXPECT_FLOAT_EQ(AudioSettingsMenu::sfxVolume, 0.7f);
+}
+
+TEST_F(AudioSettingsMenuTest, MasterAndMusicVolumesReachTheListenerAndTheMusicSourceAtOnce) {
+    Engine::AudioListener::volume = 0.8f;
+    auto* music = Engine::GameObject::Create("Music")->AddComponent<Engine::AudioSource>();
+    MusicPlayer::audioSource = music;
+    session->SavePreference("MusicVolume", "0.2");
+    auto* menu = AddMenu<AudioSettingsMenu>("Audio");
+    Step();
+    EXPECT_FLOAT_EQ(AudioSettingsMenu::masterVolume, 0.8f) << "taken from the listener";
+    EXPECT_FLOAT_EQ(music->volume, 0.2f);
+    menu->SetMasterVolume(0.4f);
+    menu->SetMusicVolume(0.6f);
+    EXPECT_FLOAT_EQ(Engine::AudioListener::volume, 0.4f);
+    EXPECT_FLOAT_EQ(music->volume, 0.6f);
 }
 
 } // namespace

@@ -39,6 +39,10 @@ DecodeResult<ClipHandle> AudioClipLoader::FromBytes(std::span<const std::uint8_t
         if (!wav) return DecodeResult<ClipHandle>::Failed(wav.reason);
         return DecodeResult<ClipHandle>::Ok(FromWav(*wav.value, std::move(name)));
     }
+    return FromMp3(bytes, std::move(name));
+}
+
+DecodeResult<ClipHandle> AudioClipLoader::FromMp3(std::span<const std::uint8_t> bytes, std::string name) {
     auto pcm = Mp3Decoder::Decode(bytes);
     if (!pcm) return DecodeResult<ClipHandle>::Failed(pcm.reason);
     return DecodeResult<ClipHandle>::Ok(FromPcm(*pcm.value, std::move(name)));

@@ -14,6 +14,7 @@ namespace Engine {
 class AudioClipLoader {
 public:
     static DecodeResult<ClipHandle> FromBytes(std::span<const std::uint8_t> bytes, std::string name);
+    static DecodeResult<ClipHandle> FromMp3(std::span<const std::uint8_t> bytes, std::string name);
     // The file read whole; its stem names the clip.
     static DecodeResult<ClipHandle> FromFile(const std::filesystem::path& path);
 };

@@ -57,12 +57,11 @@ bool AudioSource::CanPlay() const {
     return false;
 }
 
-AudioSource::Playback AudioSource::Make(const ClipHandle& what, float delay, float volumeScale, bool loops) {
+AudioSource::Playback AudioSource::Make(const ClipHandle& what, float delay, float volumeScale) {
     Playback playback;
     playback.clip = what;
     playback.delay = std::max(delay, 0.f);
     playback.volumeScale = volumeScale;
-    playback.loops = loops;
     playback.voice = ++nextVoice;
     return playback;
 }
@@ -75,12 +74,12 @@ void AudioSource::PlayDelayed(float delay) {
     if (main) End(*main);
     main.reset();
     if (!clip || !CanPlay()) return;
-    main = Make(clip, delay, 1.f, loop);
+    main = Make(clip, delay, 1.f);
 }
 
 void AudioSource::PlayOneShot(const ClipHandle& shot, float volumeScale) {
     if (!shot || !CanPlay()) return;
-    oneShots.push_back(Make(shot, 0.f, volumeScale, false));
+    oneShots.push_back(Make(shot, 0.f, volumeScale));
 }
 
 void AudioSource::Stop() {
@@ -127,13 +126,13 @@ float AudioSource::GainAt(const Vector3& listenerPosition, float volumeScale) co
     return std::max(gain, 0.f);
 }
 
-AudioVoice AudioSource::VoiceOf(const Playback& playback, const Vector3& listenerPosition) const {
+AudioVoice AudioSource::VoiceOf(const Playback& playback, const Vector3& listenerPosition, bool loops) const {
     AudioVoice voice;
     voice.clip = playback.clip;
     voice.time = playback.time;
     voice.gain = GainAt(listenerPosition, playback.volumeScale);
     voice.pitch = pitch;
-    voice.loop = playback.loops;
+    voice.loop = loops;
     voice.positional = spatialBlend >= 0.5f;
     voice.position = transform().position();
     return voice;
@@ -144,7 +143,7 @@ void AudioSource::End(Playback& playback) {
     playback.onOutput = false;
 }
 
-bool AudioSource::Step(Playback& playback, float seconds, const Vector3& listenerPosition) {
+bool AudioSource::Step(Playback& playback, float seconds, const Vector3& listenerPosition, bool loops) {
     if (playback.fresh) {
         playback.fresh = false;
         seconds = 0.f;
@@ -158,14 +157,14 @@ bool AudioSource::Step(Playback& playback, float seconds, const Vector3& listene
     playback.time += seconds * std::max(pitch, 0.f);
     const float length = playback.clip->length();
     if (playback.time >= length) {
-        if (!playback.loops || length <= 0.f) {
+        if (!loops || length <= 0.f) {
             End(playback);
             return false;
         }
         playback.time = std::fmod(playback.time, length);
     }
     AudioOutput& output = AudioDevice::Output();
-    const AudioVoice voice = VoiceOf(playback, listenerPosition);
+    const AudioVoice voice = VoiceOf(playback, listenerPosition, loops);
     if (playback.onOutput) {
         output.Update(playback.voice, voice);
     } else {
@@ -176,8 +175,8 @@ bool AudioSource::Step(Playback& playback, float seconds, const Vector3& listene
 }
 
 void AudioSource::Advance(float seconds, const Vector3& listenerPosition) {
-    if (main && !Step(*main, seconds, listenerPosition)) main.reset();
-    std::erase_if(oneShots, [&](Playback& shot) { return !Step(shot, seconds, listenerPosition); });
+    if (main && !Step(*main, seconds, listenerPosition, loop)) main.reset();
+    std::erase_if(oneShots, [&](Playback& shot) { return !Step(shot, seconds, listenerPosition, false); });
     if (destroyWhenDone && !main && oneShots.empty()) Object::Destroy(&gameObject());
 }
 

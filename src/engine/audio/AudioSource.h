@@ -63,15 +63,15 @@ private:
         float time = 0.f;
         float delay = 0.f;
         float volumeScale = 1.f;
-        bool loops = false;
         std::uint64_t voice = 0;
         bool onOutput = false;
         bool fresh = true; // made this frame: its time starts with the next frame
     };
-    static Playback Make(const ClipHandle& what, float delay, float volumeScale, bool loops);
-    // False once the playback has ended.
-    bool Step(Playback& playback, float seconds, const Vector3& listenerPosition);
-    AudioVoice VoiceOf(const Playback& playback, const Vector3& listenerPosition) const;
+    static Playback Make(const ClipHandle& what, float delay, float volumeScale);
+    // False once the playback has ended. `loops` is read each frame, so a loop can be switched on
+    // or off while it plays.
+    bool Step(Playback& playback, float seconds, const Vector3& listenerPosition, bool loops);
+    AudioVoice VoiceOf(const Playback& playback, const Vector3& listenerPosition, bool loops) const;
     void End(Playback& playback);
     bool CanPlay() const;
 
