@@ -159,7 +159,7 @@ bool DialogOption::IsUnseen(const Conversationalist& npc, Role::roles playerRole
     return !seen && OfferedInAnyClass(npc, playerRole);
 }
 
-void DialogOption::Use(Conversationalist& npc) {
+void DialogOption::Say(Conversationalist& npc) {
     SessionActions::Log("selected dialog option", text);
     Scenario* scenario = Globals::scenario.Get();
     if (!used && !text.empty()) {
@@ -171,10 +171,6 @@ void DialogOption::Use(Conversationalist& npc) {
     }
     used = true;
     if (scenario) scenario->NotifyEvents(npc.id + "." + id);
-    Response* response = SelectResponse();
-    if (!response) return;
-    if (scenario) scenario->NotifyEvents(npc.id + "." + id + "." + response->id);
-    response->Fire(text);
 }
 
 std::string DialogOption::ToString() const {

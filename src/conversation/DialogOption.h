@@ -63,9 +63,9 @@ public:
                    Role::roles playerRole) const;
     // Counts on its own class's tab: offered there and not yet scrolled into view.
     bool IsUnseen(const Conversationalist& npc, Role::roles playerRole) const;
-    // The player says this option to `npc`: logs, scores and closes its group the first time, then
-    // reports the option and its response and fires that response.
-    void Use(Conversationalist& npc);
+    // The player says this option to `npc`: logs it, scores it and closes its group the first time,
+    // marks it used and reports it. Answering it is the dialogue menu's part.
+    void Say(Conversationalist& npc);
 
     // "id: text.\n"
     std::string ToString() const;

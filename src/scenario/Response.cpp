@@ -1,5 +1,6 @@
 #include "scenario/Response.h"
 
+#include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/UserSettings.h"
 #include "core/XmlHelper.h"
@@ -39,6 +40,7 @@ using Helpers::XmlHelper;
 [[maybe_unused]] Engine::StaticReset reset{[] { Response::allResponses.clear(); }};
 
 constexpr const char* EndScenarioCode = "end_scenario";
+constexpr const char* CloseDialogCode = "close_dialog";
 constexpr float EndScenarioDelay = 5.f;
 constexpr float FadeSpeed = 8.f;
 constexpr float TeleportFadeSpeed = 1.f;
@@ -189,6 +191,7 @@ void Response::Fire(const std::string& context) {
     for (const InteractEvent& interaction : interactions)
         interaction.Fire();
     if (fadeOutTime > 0) StartCoroutine(FadeInThenOut(fadeOutTime, fadeOutDelay));
+    if (HasEventCode(eventCodes, CloseDialogCode)) DialogMenus::Close(true);
     if (!used) RunFirstTimeEffects(context);
     FireSpecific();
     used = true;

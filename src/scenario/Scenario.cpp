@@ -1,6 +1,7 @@
 #include "scenario/Scenario.h"
 
 #include "core/FileSystemUtil.h"
+#include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
@@ -89,6 +90,7 @@ void Scenario::NotifyEvents(const std::string& id) {
         Engine::Log::Info("Event fired: " + lowered);
     }
     FireInteractResponse(lowered);
+    DialogMenus::Refresh();
 }
 
 void Scenario::NotifyEvents(const std::string& id, float value) {
@@ -96,6 +98,7 @@ void Scenario::NotifyEvents(const std::string& id, float value) {
     eventHistory.Record(id);
     PassToDependencies(id, value);
     FireInteractResponse(id);
+    DialogMenus::Refresh();
 }
 
 void Scenario::ClearStatics() {

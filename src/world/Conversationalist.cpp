@@ -1,12 +1,16 @@
 #include "world/Conversationalist.h"
 
+#include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
 #include "core/ProgressTasks.h"
+#include "core/SessionActions.h"
+#include "core/UserSettings.h"
 #include "core/XmlHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -35,6 +39,8 @@ ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Engine::Behaviour, "Velmora.Con
         .Field("objectName", &Conversationalist::objectName)
         .Field("examineText", &Conversationalist::examineText)
         .Field("disembodied", &Conversationalist::disembodied)
+        .Field("selectedClass", &Conversationalist::selectedClass)
+        .Field("isTalking", &Conversationalist::isTalking)
         .Method("DoSpawnActions", &Conversationalist::DoSpawnActions);
 }
 
@@ -319,6 +325,81 @@ Engine::Routine Conversationalist::SetDestination(WalkerDestination destination)
     // Characters have no walker component in this build, so the walk cannot be handed over.
     Log::Info("Conversationalist::SetDestination::Tried to set destination of " + name() +
               " but no Walker component found.");
+}
+
+} // namespace Velmora
+
+namespace Velmora {
+
+namespace {
+constexpr std::string_view Marker = "%%";
+
+const Conversationalist* ActiveCharacter(std::string_view characterId) {
+    for (const Conversationalist* character :
+         Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false))
+        if (character->id == characterId) return character;
+    return nullptr;
+}
+
+void ReplaceEvery(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+} // namespace
+
+std::string Conversationalist::talk(Engine::GameObject* target) {
+    (void)target;
+    if (!ready && !xPath.empty()) {
+        Log::Info("Conversationalist::getMenuOptions::Safeguard Loading NPC data! " + objectName);
+        NetworkLoadNPCData(xPath, npcID);
+    }
+    isTalking = true;
+    DialogMenus::Open(*this);
+    if (Scenario* scenario = Globals::scenario.Get()) scenario->NotifyEvents("player." + npcID + ".talk");
+    SessionActions::Log("talked to", npcID);
+    return "";
+}
+
+void Conversationalist::closeConversation() {
+    SessionActions::Log("stopped talking to", npcID);
+    isTalking = false;
+}
+
+std::string Conversationalist::VariableSubstitution(const std::string& text) const {
+    std::string substituted = text;
+    for (const char* placeholder : {"%%playername%%", "%% playername %%"})
+        ReplaceEvery(substituted, placeholder, UserSettings::playerName);
+    for (const char* placeholder : {"%%npcname%%", "%% npcname %%"})
+        ReplaceEvery(substituted, placeholder, objectName);
+    return SubstituteNPCNames(substituted);
+}
+
+std::string Conversationalist::SubstituteNPCNames(const std::string& text) const {
+    // One pass from left to right: a name put in is never read again, so a name holding a
+    // placeholder cannot recurse.
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = text.find(Marker, at);
+        const std::size_t close = open == std::string::npos ? open : text.find(Marker, open + Marker.size());
+        if (close == std::string::npos) break;
+        const std::string key = text.substr(open + Marker.size(), close - open - Marker.size());
+        const bool spaced = key.size() > 2 && key.front() == ' ' && key.back() == ' ';
+        const std::string bare = spaced ? key.substr(1, key.size() - 2) : key;
+        const Conversationalist* named = ActiveCharacter(bare);
+        const bool replaces =
+            named &&
+            (!spaced || text.find(std::string(Marker) + bare + std::string(Marker)) != std::string::npos);
+        if (!replaces) {
+            Log::Info("Conversationalist::SubstituteNPCNames:: Could not replace " + key + " with NPC name.");
+            break;
+        }
+        out.append(text, at, open - at);
+        out += named->objectName;
+        at = close + Marker.size();
+    }
+    out.append(text, at, std::string::npos);
+    return out;
 }
 
 } // namespace Velmora

@@ -58,6 +58,10 @@ public:
     // The dialogue options in file order, and their classes (the menu's tabs) in order of first use.
     DialogOptionMap allDialogOptions;
     std::vector<std::string> allDialogClasses;
+    // The dialogue class whose tab is selected in the menu, or "All".
+    std::string selectedClass;
+    // The player is in conversation with this character.
+    bool isTalking = false;
     // The face's blend towards the latest mood; once set, written to the animator every frame.
     std::optional<Helpers::FloatInterpolaterer> angerInterpolater;
     std::optional<Helpers::FloatInterpolaterer> happinessInterpolater;
@@ -77,6 +81,15 @@ public:
     virtual Engine::Routine SetDestination(WalkerDestination destination);
     // Applies a response's vital-sign change to `vitals`.
     void UpdateVitals(const VitalsModifier* vitalsModifier);
+    // Starts a conversation: opens the dialogue menu for this character and reports the talk.
+    virtual std::string talk(Engine::GameObject* target);
+    // The dialogue menu closed.
+    virtual void closeConversation();
+    // The player's and this character's names for their placeholders, then other characters' names.
+    virtual std::string VariableSubstitution(const std::string& text) const;
+    // Each "%%id%%" of a character in the scene becomes its name, in one pass over the text; " %% id %%"
+    // too once "%%id%%" was found. From the first placeholder without a character on, the text is kept.
+    virtual std::string SubstituteNPCNames(const std::string& text) const;
     // Add to (Update) or set (Set) the mood, report both values as events and blend the face to them.
     // The blend always lasts 0.3 s, whatever `period` says.
     void UpdateMood(float angerModifier, float happinessModifier, float period);

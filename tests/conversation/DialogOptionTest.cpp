@@ -72,7 +72,7 @@ TEST_F(DialogOptionTest, TabsConditionsAndGroupsDecideWhatIsOffered) {
     EXPECT_TRUE(Offered(bob, "Ask", Pharmacist).empty()) << "its condition does not hold yet";
     EXPECT_TRUE(Option(bob, "c").IsUnseen(bob, Pharmacist) == false);
 
-    Option(bob, "a").Use(bob);
+    Option(bob, "a").Say(bob);
     EXPECT_EQ(Offered(bob, "All", Pharmacist), (std::vector<std::string>{"a", "c"}))
         << "the other of the group goes, the one said stays";
     EXPECT_TRUE(Option(bob, "c").IsUnseen(bob, Pharmacist));
@@ -84,7 +84,7 @@ TEST_F(DialogOptionTest, TabsConditionsAndGroupsDecideWhatIsOffered) {
         << "reading another character's options forgets the groups said";
 }
 
-TEST_F(DialogOptionTest, UsingAnOptionScoresOnceAndReportsGroupOptionAndResponseInOrder) {
+TEST_F(DialogOptionTest, SayingAnOptionScoresOnceAndReportsItsGroupOnlyTheFirstTime) {
     Velmora::Conversationalist& bob = Speaker("bob", R"(
         <option id="a" group="greet"><roles/><dependencies/><text>Hi</text>
             <score modifier="2">Greeted</score>
@@ -92,19 +92,20 @@ TEST_F(DialogOptionTest, UsingAnOptionScoresOnceAndReportsGroupOptionAndResponse
             <response id="yes"/></option>
         <option id="quiet" group="greet"><roles/><dependencies/><text/><score modifier="5">Silent</score>
             <response id="r"/></option>)");
-    for (const char* key : {"bob.greet", "bob.a", "bob.a.yes", "bob.quiet", "bob.quiet.r"})
+    for (const char* key : {"bob.greet", "bob.a", "bob.quiet"})
         JournalEvent(key);
 
-    Option(bob, "a").Use(bob);
-    Option(bob, "a").Use(bob);
-    EXPECT_EQ(journal, (std::vector<std::string>{"bob.greet", "bob.a", "bob.a.yes", "bob.a", "bob.a.yes"}));
+    Option(bob, "a").Say(bob);
+    Option(bob, "a").Say(bob);
+    EXPECT_EQ(journal, (std::vector<std::string>{"bob.greet", "bob.a", "bob.a"}));
+    EXPECT_EQ(Option(bob, "a").SelectResponse()->id, "yes") << "the first response that holds";
     EXPECT_EQ(scenario->scoreEvents.size(), 1u);
 
     journal.clear();
     DialogOption& quiet = Option(bob, "quiet");
-    quiet.Use(bob);
+    quiet.Say(bob);
     EXPECT_TRUE(quiet.used);
-    EXPECT_EQ(journal, (std::vector<std::string>{"bob.quiet", "bob.quiet.r"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"bob.quiet"}));
     EXPECT_EQ(scenario->scoreEvents.size(), 1u) << "an option without text scores nothing";
     EXPECT_EQ(DialogOption::usedGroups, (std::vector<std::string>{"bob.greet"}));
 }
