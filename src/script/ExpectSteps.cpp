@@ -1,8 +1,8 @@
-#include "script/ScriptObjects.h"
-#include "script/ScriptStepRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "script/ScriptObjects.h"
+#include "script/ScriptStepRegistry.h"
 
 #include <optional>
 

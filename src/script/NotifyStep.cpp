@@ -1,8 +1,8 @@
 #include "core/Globals.h"
-#include "script/ScriptStepRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
+#include "script/ScriptStepRegistry.h"
 
 #include <optional>
 

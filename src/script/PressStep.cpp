@@ -1,7 +1,7 @@
-#include "script/ScriptStepRegistry.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputMap.h"
 #include "engine/input/KeyNames.h"
+#include "script/ScriptStepRegistry.h"
 
 namespace Velmora {
 

@@ -1,6 +1,6 @@
-#include "script/ScriptStepRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScreenCapture.h"
+#include "script/ScriptStepRegistry.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,12 +21,14 @@ public:
         if (!requested) {
             requested = true;
             if (!Engine::ScreenCapture::available()) {
-                Engine::Log::Warning("Script: no screenshot saved to " + file.string() + ": the run has no window.");
+                Engine::Log::Warning("Script: no screenshot saved to " + file.string() +
+                                     ": the run has no window.");
                 return ScriptStepResult::Done();
             }
             // Shared with the request, which the window answers after it has drawn the frame.
             auto answer = outcome;
-            Engine::ScreenCapture::CaptureScreenshot(file, 1, [answer](const std::string& error) { *answer = error; });
+            Engine::ScreenCapture::CaptureScreenshot(file, 1,
+                                                     [answer](const std::string& error) { *answer = error; });
         }
         if (!*outcome) return ScriptStepResult::Waiting();
         return (*outcome)->empty() ? ScriptStepResult::Done()

@@ -6,8 +6,8 @@
 #include "engine/text/InvariantNumber.h"
 
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace Velmora {

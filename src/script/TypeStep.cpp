@@ -1,9 +1,9 @@
-#include "script/ScriptObjects.h"
-#include "script/ScriptStepRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "script/ScriptObjects.h"
+#include "script/ScriptStepRegistry.h"
 #include "ui/PasswordField.h"
 
 namespace Velmora {

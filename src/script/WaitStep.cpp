@@ -1,5 +1,5 @@
-#include "script/ScriptStepRegistry.h"
 #include "engine/text/InvariantNumber.h"
+#include "script/ScriptStepRegistry.h"
 
 namespace Velmora {
 

@@ -336,6 +336,34 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheS
     EXPECT_EQ(scores[0].score, 10);
 }
 
+// The learner talks to the customer: the advice is offered only once the symptoms were asked
+// about, on its own tab, and saying it is answered by the response that scores and ends the visit.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMenuAndIsScored) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "talk customer\n"
+                                           "wait-menu DialogMenu\n"
+                                           "choose \"How long have you had the cough, and is it dry?\"\n"
+                                           "expect-log Event fired: customer.symptoms.dry\n"
+                                           "click \"Tab Advice\"\n"
+                                           "choose advice\n"
+                                           "expect-log Event fired: customer.advice.given\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 10);
+    const auto logs = StoredSessionLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], HasSubstr("talked to"));
+    EXPECT_THAT(logs[0], HasSubstr("selected dialog option"));
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".

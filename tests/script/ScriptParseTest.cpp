@@ -30,7 +30,8 @@ TEST_F(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
     EXPECT_FALSE(script.ok());
     ASSERT_EQ(script.errors.size(), 8u);
     EXPECT_EQ(script.errors[0], "login.txt:3: 'wait-menu' takes CLASS, got 0 arguments");
-    EXPECT_THAT(script.errors[1], HasSubstr("login.txt:4: unknown step 'jump' (known steps: click,"));
+    EXPECT_THAT(script.errors[1], HasSubstr("login.txt:4: unknown step 'jump' (known steps: "));
+    EXPECT_THAT(script.errors[1], HasSubstr(" click, "));
     EXPECT_EQ(script.errors[2], "login.txt:5: 'wait' needs a number of seconds, not 'soon'");
     EXPECT_EQ(script.errors[3], "login.txt:6: a quoted text has no closing quote");
     EXPECT_THAT(script.errors[4], HasSubstr("login.txt:7: 'nokey' is neither a key name"));
