@@ -2,7 +2,10 @@
 
 #include "core/Globals.h"
 #include "online/AuthenticationResponseDto.h"
+#include "engine/io/DataFolder.h"
 #include "pharmacy/PharmacyGlobals.h"
+#include "pharmacy/PharmacyScenarioManager.h"
+#include "scenario/ScenarioFolders.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,14 @@ TEST_F(PharmacyGlobalsWakeTest, KeepsACatalogueAssignedBeforeAndNamesWhatIsMissi
     EXPECT_TRUE(PharmacyGlobals::pharmacyWebserverManager);
     EXPECT_TRUE(logs.Contains("PharmacyGlobals::Awake::Couldn't find the product database manager on the managers game object."));
     EXPECT_TRUE(logs.Contains("PharmacyGlobals::Awake::Couldn't find the dosage forms on the managers game object."));
+}
+
+TEST_F(PharmacyGlobalsWakeTest, ThePharmacyScenarioCatalogueKeepsItsOwnFolders) {
+    auto* manager = Engine::GameObject::Create("Managers")->AddComponent<Calyra::PharmacyScenarioManager>();
+    const auto root = Engine::DataFolder::Root();
+    EXPECT_EQ(Velmora::ScenarioFolders::scenarioFolder, root / "Calyra" / "Scenarios");
+    EXPECT_EQ(Velmora::ScenarioFolders::localScenarioFolder, root / "Calyra" / "LocalScenarios");
+    EXPECT_EQ(manager->localFilename, root / "Calyra" / "Scenarios" / "scenario_manifest.xml");
 }
 
 class PharmacySignInTest : public PharmacyCatalogueFixture {
