@@ -1,3 +1,5 @@
+#include "engine/core/GameObject.h"
+#include "pharmacy/DrugForms.h"
 #include "support/EngineTest.h"
 #include "support/ShippedTerms.h"
 
@@ -66,6 +68,19 @@ TEST_F(ShippedCatalogueTest, EveryProductHasAShelfAFormWithItsWordsAndAKnownAtcC
     }
     EXPECT_GE(products, 60);
     EXPECT_EQ(shelves, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(ShippedCatalogueTest, EveryStrengthUnitIsOneTheProductEditorOffers) {
+    auto* forms = Engine::GameObject::Create("Managers")->AddComponent<Calyra::DrugForms>();
+    forms->unitCSV = "pharmacy/StrengthUnits.txt";
+    forms->LoadUnits();
+    const std::set<std::string> units(Calyra::DrugForms::units.begin(), Calyra::DrugForms::units.end());
+    EXPECT_TRUE(units.contains("mg"));
+
+    pugi::xml_document catalogue;
+    ASSERT_TRUE(catalogue.load_file(SourcePath("data/products/au-database.xml").c_str()));
+    for (const pugi::xpath_node& unit : catalogue.select_nodes("//detail/units"))
+        EXPECT_TRUE(units.contains(unit.node().text().get())) << unit.node().text().get();
 }
 
 } // namespace
