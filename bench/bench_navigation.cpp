@@ -52,7 +52,8 @@ void BuildNavMesh(benchmark::State& state, const char* scene) {
     }
     if (!loaded.loaded || polygons == 0) state.SkipWithError("the scene's navigation mesh has no polygons");
     state.counters["polygons"] = polygons;
-    state.counters["triangles"] = sources.walkable.triangleCount() + sources.blocking.triangleCount();
+    state.counters["triangles"] = sources.walkable.triangleCount();
+    state.counters["solids"] = static_cast<double>(sources.solids.size());
 }
 BENCHMARK_CAPTURE(BuildNavMesh, Pharmacy, "Pharmacy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildNavMesh, Ward, "Ward")->Unit(benchmark::kMillisecond);

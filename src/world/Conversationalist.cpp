@@ -17,6 +17,7 @@
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "world/Walker.h"
 
 #include <algorithm>
 #include <array>
@@ -317,14 +318,23 @@ void Conversationalist::Register(const std::string& characterId) {
 Engine::Routine Conversationalist::SetDestination(WalkerDestination destination) {
     co_await Engine::WaitForSeconds(destination.delay);
     if (disembodied || !destination.IsValid()) co_return;
-    if (!destination.GetWaypoint()) {
+    // The walker keeps the record, and with it one marker for custom points, reused walk after walk.
+    Walker* walker = GetComponent<Walker>();
+    if (walker) walker->SetWalkerDestination(destination);
+    Engine::GameObject* waypoint = walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
+    if (!waypoint) {
         Log::Info("Conversationalist::SetDestination::Could not find waypoint '" + destination.destination +
                   " Waypoint'.");
         co_return;
     }
-    // Characters have no walker component in this build, so the walk cannot be handed over.
-    Log::Info("Conversationalist::SetDestination::Tried to set destination of " + name() +
-              " but no Walker component found.");
+    if (!walker) {
+        Log::Info("Conversationalist::SetDestination::Tried to set destination of " + name() +
+                  " but no Walker component found.");
+        co_return;
+    }
+    walker->SetEnabled(true);
+    walker->Stop();
+    walker->SetTarget(&waypoint->transform(), this);
 }
 
 } // namespace Velmora

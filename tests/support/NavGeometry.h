@@ -2,6 +2,8 @@
 
 #include "engine/navigation/TriangleSoup.h"
 
+#include <vector>
+
 namespace Testing {
 
 // A level floor from (x0, z0) to (x1, z1) at height y, as two triangles.
@@ -10,8 +12,9 @@ inline void AddFloor(Engine::TriangleSoup& soup, float x0, float z0, float x1, f
     soup.AddTriangle({x0, y, z0}, {x1, y, z1}, {x0, y, z1});
 }
 
-// The six faces of an axis-aligned box.
-inline void AddBox(Engine::TriangleSoup& soup, const Engine::Vector3& center, const Engine::Vector3& size) {
+// An axis-aligned box, as one more solid.
+inline void AddBox(std::vector<Engine::TriangleSoup>& solids, const Engine::Vector3& center, const Engine::Vector3& size) {
+    Engine::TriangleSoup& soup = solids.emplace_back();
     const Engine::Vector3 h = size * 0.5f;
     auto corner = [&](int i) {
         return center + Engine::Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WorldService.h"
 
@@ -189,7 +190,11 @@ void Animator::Advance(float seconds) {
     std::vector<AnimatorHappening> happenings;
     for (AnimatorLayerPlayer& player : players)
         player.Advance(scaled, parameters, happenings);
+    const Ref<Animator> alive(this);
     Tell(happenings);
+    if (!alive || !applyRootMotion || scaled <= 0.f || players.empty()) return;
+    if (const AnimatorState* state = players.front().CurrentState(); state && state->rootVelocity)
+        rootMotion.Invoke(transform().rotation() * (*state->rootVelocity * state->speed * scaled), seconds);
 }
 
 void Animator::StepFrame() {

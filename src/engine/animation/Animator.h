@@ -31,6 +31,9 @@ public:
 
     Event<const std::string&, int> stateEntered; // state name, layer
     Event<const std::string&, int> stateExited;
+    // After each update while applyRootMotion is on and the first layer's state moves: the world
+    // position change of that update and its seconds (never 0).
+    Event<const Vector3&, float> rootMotion;
 
     void Awake() override;
     void OnDisable() override;

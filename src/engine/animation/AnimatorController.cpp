@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/text/InvariantNumber.h"
 
@@ -203,6 +204,14 @@ std::optional<AnimatorState> ReadState(const pugi::xml_node& node, std::string& 
     state.length = *length;
     state.speed = *speed;
     state.loop = node.attribute("loop").as_bool(false);
+    if (const pugi::xml_attribute root = node.attribute("rootVelocity")) {
+        Vector3 velocity;
+        if (!FieldCodec<Vector3>::Read(root.value(), velocity)) {
+            fault = "its rootVelocity is not three numbers";
+            return std::nullopt;
+        }
+        state.rootVelocity = velocity;
+    }
     for (const pugi::xml_node eventNode : node.children("event")) {
         auto event = ReadEvent(eventNode, state.length, fault);
         if (!event) return std::nullopt;

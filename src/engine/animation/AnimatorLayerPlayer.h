@@ -25,6 +25,7 @@ public:
     AnimatorStateInfo Current() const { return Info(current); }
     AnimatorStateInfo Next() const { return transition ? Info(next) : AnimatorStateInfo{}; }
     bool InTransition() const { return transition != nullptr; }
+    const AnimatorState* CurrentState() const { return current.state >= 0 ? &StateOf(current) : nullptr; }
 
 private:
     struct Playback {

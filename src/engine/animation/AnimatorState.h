@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/AnimatorTransition.h"
+#include "engine/math/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct AnimatorState {
     float length = 1.f;
     float speed = 1.f;
     bool loop = false;
+    // The animation's own movement, in the object's space, in metres per second at speed 1; a
+    // state without it does not move its object.
+    std::optional<Vector3> rootVelocity;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions; // tried in order
 };

@@ -47,6 +47,43 @@ struct Geometry {
             if (soup.indices[i] < 0 || soup.indices[i] >= count) return false;
         return true;
     }
+    // The solid's outline from above (its vertices' convex hull) and its height range.
+    void AddOutline(const TriangleSoup& solid) {
+        std::vector<Vector3> points = solid.vertices;
+        if (points.size() < 3) return;
+        std::sort(points.begin(), points.end(),
+                  [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+        auto turn = [](const Vector3& o, const Vector3& a, const Vector3& b) {
+            return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
+        };
+        std::vector<Vector3> hull(points.size() * 2);
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+            hull[k++] = points[i];
+        }
+        for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+            hull[k++] = points[i];
+        }
+        hull.resize(k > 1 ? k - 1 : k);
+        if (hull.size() < 3) return;
+        Outline outline;
+        outline.bottom = outline.top = solid.vertices.front().y;
+        for (const Vector3& v : solid.vertices) {
+            outline.bottom = std::min(outline.bottom, v.y);
+            outline.top = std::max(outline.top, v.y);
+        }
+        for (const Vector3& v : hull) outline.corners.insert(outline.corners.end(), {v.x, v.y, v.z});
+        outlines.push_back(std::move(outline));
+    }
+    struct Outline {
+        std::vector<float> corners;
+        float bottom = 0;
+        float top = 0;
+    };
+    std::vector<Outline> outlines;
+
     int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
     int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
     bool IndicesValid() const {
@@ -107,6 +144,9 @@ bool BuildTile(const Geometry& geometry, int tx, int tz, NavMeshTiles& tiles, rc
     std::unique_ptr<rcCompactHeightfield, HeightfieldDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
         return false;
+    for (const Geometry::Outline& outline : geometry.outlines)
+        rcMarkConvexPolyArea(&context, outline.corners.data(), static_cast<int>(outline.corners.size() / 3), outline.bottom,
+                             outline.top, RC_NULL_AREA, *compact);
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return false;
     std::unique_ptr<rcHeightfieldLayerSet, HeightfieldDeleter> layerSet(rcAllocHeightfieldLayerSet());
     if (!layerSet || !rcBuildHeightfieldLayers(&context, *compact, config.borderSize, config.walkableHeight, *layerSet))
@@ -149,12 +189,16 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshSources& sources) {
         s.agentHeight <= 0.f)
         return {nullptr, "the build settings are out of range"};
     if (sources.walkable.triangleCount() == 0) return {nullptr, "there are no walkable triangles"};
-    if (sources.walkable.indices.size() % 3 != 0 || sources.blocking.indices.size() % 3 != 0)
+    if (sources.walkable.indices.size() % 3 != 0)
         return {nullptr, "a triangle list does not hold three indices per triangle"};
 
     Geometry geometry;
     geometry.Add(sources.walkable, true, s.agentSlope);
-    geometry.Add(sources.blocking, false, s.agentSlope);
+    for (const TriangleSoup& solid : sources.solids) {
+        if (solid.indices.size() % 3 != 0) return {nullptr, "a triangle list does not hold three indices per triangle"};
+        geometry.Add(solid, false, s.agentSlope);
+        geometry.AddOutline(solid);
+    }
     if (!geometry.IndicesValid()) return {nullptr, "a triangle index is outside its vertices"};
     rcContext context(false);
     rcCalcBounds(geometry.vertices.data(), geometry.vertexCount(), geometry.boundsMin, geometry.boundsMax);

@@ -14,7 +14,7 @@ struct NavMeshBuildResult {
 };
 
 // Rasterises the sources tile by tile into walkable layers (Recast). Walkable triangles steeper
-// than the agent's slope are not walkable; blocking triangles only take room away.
+// than the agent's slope are not walkable; solids only take room away.
 class NavMeshBuilder {
 public:
     static NavMeshBuildResult Build(const NavMeshSources& sources);

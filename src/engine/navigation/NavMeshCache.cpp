@@ -46,7 +46,8 @@ private:
 std::uint64_t HashOf(const NavMeshSources& sources) {
     Hash hash;
     hash.Add(sources.walkable);
-    hash.Add(sources.blocking);
+    hash.Add(sources.solids.size());
+    for (const TriangleSoup& solid : sources.solids) hash.Add(solid);
     const NavMeshBuildSettings& s = sources.settings;
     for (const float f : {s.agentRadius, s.agentHeight, s.agentClimb, s.agentSlope, s.cellSize, s.cellHeight})
         hash.Add(f);

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderTriangles.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -30,7 +31,15 @@ bool Blocks(const Collider& collider) {
 NavMeshSources NavMeshSceneBuild::Collect() {
     NavMeshSources sources;
     sources.walkable.AddCorners(Physics::CollectTriangles(WalkableTag));
-    sources.blocking.AddCorners(Physics::CollectTriangles(Blocks));
+    // Each blocking collider becomes a solid of its own; the merged list asked for stays empty.
+    Physics::CollectTriangles([&](const Collider& collider) {
+        if (Blocks(collider)) {
+            std::vector<Vector3> corners;
+            ColliderTriangles::Append(collider, corners);
+            sources.solids.emplace_back().AddCorners(corners);
+        }
+        return false;
+    });
     return sources;
 }
 

@@ -19,7 +19,7 @@ namespace {
 NavMeshSources Room(bool wall = false) {
     NavMeshSources sources;
     Testing::AddFloor(sources.walkable, -5, -5, 5, 5);
-    if (wall) Testing::AddBox(sources.blocking, {0, 1, 0}, {6, 2, 0.4f});
+    if (wall) Testing::AddBox(sources.solids, {0, 1, 0}, {6, 2, 0.4f});
     return sources;
 }
 

@@ -1,0 +1,16 @@
+#include "world/DoorOpener.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Velmora {
+
+bool DoorOpener::OpenDoorOf(Engine::GameObject& hit) {
+    for (Engine::GameObject* object = &hit; object; object = object->parent())
+        if (Engine::Component* door = object->GetComponent("OpenableDoor")) {
+            door->SendMessage("OpenDoor", {}, Engine::SendMessageOptions::DontRequireReceiver);
+            return true;
+        }
+    return false;
+}
+
+} // namespace Velmora

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "scenario/WalkerDestination.h"
+
+namespace Engine {
+class Animator;
+class NavMeshAgent;
+class NavMeshObstacle;
+class Transform;
+} // namespace Engine
+
+namespace Velmora {
+
+class InteractiveNPC;
+class RootMotionOverride;
+
+// Moves one character over the navigation mesh to a point or a followed object. It drives the
+// agent, feeds the agent's speed to the animator, opens doors in its way, gives up when it makes
+// no progress or takes too long, and at the end fires the character's ".arrived." event, turns to
+// what it should face and sends "WalkerArrived" to whoever asked for the walk.
+class Walker : public Engine::Behaviour {
+public:
+    // Shared turning rate factor of every walker.
+    inline static float rotationSpeed = 9.f;
+    // A followed object that cannot be reached is given up after this many walks in a row that end
+    // without getting there.
+    static constexpr int maxFollowAttempts = 3;
+
+    Engine::Ref<RootMotionOverride> rmOverride;
+    // The point walked to; zero means no target.
+    Engine::Vector3 target{0.f, 0.f, 0.f};
+    Engine::Ref<Engine::Transform> transformTarget;
+    Engine::Ref<Engine::Transform> facingTarget;
+    bool disappearOnArrival = false;
+    float doorOpenDistance = 2.f;
+    bool despawning = false;
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::NavMeshAgent> agent;
+    float maxSpeed = 0.98f;
+    Engine::Ref<Engine::Component> requestingScript;
+    bool targetReached = false;
+    Engine::Ref<Engine::NavMeshObstacle> obstacle;
+    double startTime = 0;
+    float maxTime = 60.f;
+    float closerTime = 3.f;
+    float minChange = 0.6f;
+    Engine::Vector3 lastPosition{0.f, 0.f, 0.f};
+    bool useRootMotion = true;
+    Engine::Ref<InteractiveNPC> npc;
+    int doorRayFrequency = 5;
+    int physicsSteps = 0;
+    WalkerDestination walkerDestination;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+    void Go() { Go(nullptr); }
+    virtual void Go(Engine::Component* requester);
+    // True when the agent accepted a path to the point.
+    bool SetTarget(const Engine::Vector3& point, Engine::Component* requester);
+    // Follows the object: walks to it again whenever it moves away.
+    bool SetTarget(Engine::Transform* object, Engine::Component* requester);
+    virtual void Stop();
+    // Ends a walk, by arrival or by giving up.
+    virtual void OnTargetReached();
+    // Each physics step within the near range but not yet arrived.
+    virtual void OnTargetClose() {}
+
+    void SetSpeed(float speed);
+    void SetMaxSpeed(float max);
+    void SetWalkerDestination(const WalkerDestination& destination);
+    void WalkToCurrentTarget();
+
+    void despawn();
+    void DespawnIn(float seconds);
+    void setCollider(bool state);
+    void Cleanup();
+
+protected:
+    // Ends the progress check of the current walk, and only that: a pending despawn or any other
+    // routine of the walker goes on.
+    void EndProgressCheck();
+    void SendArrived();
+    float AnimatorSpeed() const;
+
+private:
+    Engine::Routine CheckDistance();
+    Engine::Routine DespawnAfter(float seconds);
+    void StartProgressCheck();
+    void GiveUp();
+    void FollowOrArrive();
+    void TurnToFacingTarget();
+    void ProbeForDoors();
+    void Locomote();
+    void FireArrivalEvents();
+    void FaceOnArrival();
+
+    Engine::Coroutine progressCheck;
+    int failedFollows = 0;
+};
+
+} // namespace Velmora
