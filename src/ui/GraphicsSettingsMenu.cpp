@@ -139,9 +139,9 @@ Engine::Routine GraphicsSettingsMenu::ApplyResolutionScaleLater(float percent) {
 void GraphicsSettingsMenu::DelayedSetResolutionScale(float percent) {
     Engine::Log::Info("GraphicsSettingsMenu::DelayedSetResolutionScale::Setting resolution to scale " +
                       Engine::InvariantNumber::Format(percent));
-    Engine::Screen::SetSize(
-        Engine::Rounding::RoundToEven(static_cast<float>(nativeResolutionWidth) * percent),
-        Engine::Rounding::RoundToEven(static_cast<float>(nativeResolutionHeight) * percent));
+    Engine::Screen::SetResolution(Engine::Rounding::RoundToEven(static_cast<float>(nativeResolutionWidth) * percent),
+                                  Engine::Rounding::RoundToEven(static_cast<float>(nativeResolutionHeight) * percent),
+                                  true);
     SaveDeviceSetting(ResolutionScaleKey, percent);
     resolutionScale = percent;
 }
@@ -150,7 +150,7 @@ void GraphicsSettingsMenu::SetResolution(std::int32_t selected) {
     const auto& resolutions = Engine::ScreenResolutions::supported();
     if (selected < 0 || static_cast<std::size_t>(selected) >= resolutions.size()) return;
     const Engine::ScreenResolution& chosen = resolutions[static_cast<std::size_t>(selected)];
-    Engine::Screen::SetSize(chosen.width, chosen.height);
+    Engine::Screen::SetResolution(chosen.width, chosen.height, true);
     SaveDeviceSetting(ResolutionSelectedKey, selected);
     resolutionSelected = selected;
 }

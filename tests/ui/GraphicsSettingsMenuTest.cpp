@@ -118,9 +118,11 @@ TEST_F(GraphicsSettingsMenuTest, ABurstOfScaleChangesAppliesOnlyTheLastOneSecond
     Step(45, 0.02f);
     EXPECT_EQ(Screen::width(), 1600) << "not before a full second";
     EXPECT_FALSE(KeyValueStore::HasKey("resolutionScale"));
+    EXPECT_FALSE(Screen::fullScreen());
     Step(10, 0.02f);
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::height(), 450);
+    EXPECT_TRUE(Screen::fullScreen()) << "a chosen scale fills the display";
     EXPECT_FLOAT_EQ(KeyValueStore::GetFloat("resolutionScale"), 0.5f);
     EXPECT_FLOAT_EQ(GraphicsSettingsMenu::resolutionScale, 0.5f);
     Step(100, 0.02f);

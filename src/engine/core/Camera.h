@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 #include <vector>
@@ -19,6 +20,8 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     float depth = 0.f; // cameras draw in increasing depth
+    // The part of the screen the camera draws on, in fractions of the screen (letterboxing).
+    Rect rect{0.f, 0.f, 1.f, 1.f};
 
     // The first enabled camera on an active object tagged "MainCamera"; nullptr when none.
     static Camera* main();

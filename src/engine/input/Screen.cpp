@@ -58,7 +58,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
 }
 
 void Screen::SetDpi(float dpi) {
-    if (!(dpi > 0.f)) {
+    if (!(dpi >= 0.f)) {
         Log::Error("Screen::SetDpi::Refused a dpi of " + std::to_string(dpi) + ".");
         return;
     }

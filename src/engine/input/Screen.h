@@ -9,7 +9,8 @@ public:
     static int width();
     static int height();
     static float dpi();
-    // Sizes below one pixel and non-positive dpi are refused (logged).
+    // Sizes below one pixel and a negative dpi are refused (logged); a dpi of 0 is a display that
+    // does not say.
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
     // The window fills the display. Headless runs keep the flag without any effect.

@@ -81,7 +81,7 @@ void CanvasRenderer::DrawScreenCanvases(glm::ivec2 targetSize) {
     clippers.clear();
 }
 
-void CanvasRenderer::DrawWorldCanvases(const glm::mat4& viewProjection, glm::ivec2 targetSize) {
+void CanvasRenderer::DrawWorldCanvases(const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec2 origin) {
     // Clip rectangles are screen-aligned; a canvas standing in the world has none.
     clipping = false;
     RectTransform::SteadyPass steady;
@@ -90,13 +90,13 @@ void CanvasRenderer::DrawWorldCanvases(const glm::mat4& viewProjection, glm::ive
         const Transform& pose = canvas->transform();
         if (!root) continue;
         // The toolkit places a world canvas's tree in its plane at its position and scale.
-        const Vector2 origin = root->screenPosition();
+        const Vector2 plane = root->screenPosition();
         const Vector3 scale = pose.lossyScale();
         if (scale.x == 0.f || scale.y == 0.f) continue;
         const glm::mat4 planeToWorld = pose.localToWorldMatrix() *
                                        glm::scale(glm::mat4(1.f), {1.f / scale.x, 1.f / scale.y, 1.f}) *
-                                       glm::translate(glm::mat4(1.f), {-origin.x, -origin.y, 0.f});
-        batch.Begin(viewProjection * planeToWorld, targetSize, true);
+                                       glm::translate(glm::mat4(1.f), {-plane.x, -plane.y, 0.f});
+        batch.Begin(viewProjection * planeToWorld, size, true, origin);
         DrawTree(canvas->gameObject(), std::nullopt);
         batch.Flush();
     }

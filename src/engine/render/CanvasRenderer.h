@@ -31,7 +31,7 @@ public:
     // The screen-space canvases over a target of `targetSize` pixels showing the whole screen.
     void DrawScreenCanvases(glm::ivec2 targetSize);
     // The world-space canvases, seen through `viewProjection`, depth-tested against the scene.
-    void DrawWorldCanvases(const glm::mat4& viewProjection, glm::ivec2 targetSize);
+    void DrawWorldCanvases(const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec2 origin);
 
 private:
     void DrawTree(const GameObject& object, std::optional<Rect> clip);

@@ -77,14 +77,17 @@ void ForwardRenderer::SetDrawUniforms(const ShaderProgram& program, const Draw& 
 }
 
 void ForwardRenderer::Render(const RenderView& view, const Lighting& lighting, bool clear) {
-    glViewport(0, 0, view.size.x, view.size.y);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
+    // Clearing keeps to the view's own part of the target.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.origin.x, view.origin.y, view.size.x, view.size.y);
     if (clear) {
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);

@@ -37,12 +37,12 @@ void FrameRenderer::DrawView(const RenderView& view, bool clear) {
         source(*forwardRenderer, lighting, view);
     forwardRenderer->Render(view, lighting, clear);
     if (!lineDrawing.segments().empty()) {
-        quadBatch->Begin(view.viewProjection(), view.size, true);
+        quadBatch->Begin(view.viewProjection(), view.size, true, view.origin);
         for (const LineDrawing::Segment& segment : lineDrawing.segments())
             quadBatch->Line(segment.from, segment.to, segment.color);
         quadBatch->Flush();
     }
-    canvasRenderer->DrawWorldCanvases(view.viewProjection(), view.size);
+    canvasRenderer->DrawWorldCanvases(view.viewProjection(), view.size, view.origin);
 }
 
 void FrameRenderer::Draw(glm::ivec2 targetSize) {

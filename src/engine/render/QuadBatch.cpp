@@ -64,10 +64,11 @@ QuadBatch::~QuadBatch() {
     glDeleteVertexArrays(1, &vao);
 }
 
-void QuadBatch::Begin(const glm::mat4& matrix, glm::ivec2 size, bool depth) {
+void QuadBatch::Begin(const glm::mat4& matrix, glm::ivec2 size, bool depth, glm::ivec2 origin) {
     Flush();
     transform = matrix;
     targetSize = size;
+    targetOrigin = origin;
     depthTest = depth;
     clip.reset();
 }
@@ -119,7 +120,7 @@ void QuadBatch::SetClip(std::optional<Rect> wanted) {
 
 void QuadBatch::Flush() {
     if (vertices.empty()) return;
-    glViewport(0, 0, targetSize.x, targetSize.y);
+    glViewport(targetOrigin.x, targetOrigin.y, targetSize.x, targetSize.y);
     depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -25,8 +25,9 @@ public:
     static std::unique_ptr<QuadBatch> Create(std::string& error);
     ~QuadBatch();
 
-    // `targetSize` is the framebuffer's, for clipping; `depthTest` for overlays inside a 3D view.
-    void Begin(const glm::mat4& transform, glm::ivec2 targetSize, bool depthTest = false);
+    // Draws onto `size` pixels from `origin` of the target (clip rectangles are in the target's
+    // pixels); `depthTest` for overlays inside a 3D view.
+    void Begin(const glm::mat4& transform, glm::ivec2 size, bool depthTest = false, glm::ivec2 origin = {0, 0});
     // Corners in order: lower left, lower right, upper right, upper left. `uv` is u0, v0 (top), u1, v1.
     void Quad(const glm::vec3 (&corners)[4], const Color& color, const Texture* texture = nullptr,
               const glm::vec4& uv = {0.f, 0.f, 1.f, 1.f});
@@ -57,6 +58,7 @@ private:
     const Texture* texture = nullptr;
     std::optional<Rect> clip;
     glm::mat4 transform{1.f};
+    glm::ivec2 targetOrigin{0, 0};
     glm::ivec2 targetSize{1, 1};
     bool depthTest = false;
 };

@@ -10,7 +10,8 @@
 namespace Engine {
 
 // An offscreen framebuffer: a colour texture (which meshes and images may then show) and a
-// depth-stencil buffer. Bind it, draw, and read it back or sample its texture.
+// depth-stencil buffer. Bind it, draw, and read it back or sample its texture. Drawing puts the
+// bottom row at v = 0 of the texture, the other way up from pictures.
 class RenderTarget {
 public:
     // Null when the driver refuses the size.

@@ -15,6 +15,7 @@ struct RenderView {
     glm::mat4 view{1.f};
     glm::mat4 projection{1.f};
     glm::vec3 eye{0.f};
+    glm::ivec2 origin{0, 0}; // the lower left corner of the pixels drawn on
     glm::ivec2 size{1, 1};
     Color clearColor{0.19f, 0.3f, 0.47f, 1.f};
 

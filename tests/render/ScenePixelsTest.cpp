@@ -1,0 +1,114 @@
+#include "render/RenderTest.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CameraViews.h"
+#include "engine/render/ForwardRenderer.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/WindowDisplay.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Testing {
+namespace {
+
+// A camera at the origin looking along +z at a one-metre box 5 m away.
+class ScenePixelsTest : public RenderTest {
+protected:
+    ScenePixelsTest() {
+        Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+        object->tag = "MainCamera";
+        camera = object->AddComponent<Engine::Camera>();
+        box = Engine::GpuMesh::Upload(Engine::MeshData::Box({1.f, 1.f, 1.f}));
+        display().renderer().AddSceneSource(
+            [this](Engine::ForwardRenderer& renderer, Engine::Lighting& lighting, const Engine::RenderView&) {
+                for (const auto& draw : draws)
+                    renderer.Submit(draw);
+                lighting.pointLights = pointLights;
+            });
+    }
+    void AddBox(const Engine::Material& material, glm::vec3 at = {0.f, 0.f, 5.f}) {
+        draws.push_back({box.get(), material, glm::translate(glm::mat4(1.f), at)});
+    }
+    Engine::Color32 Centre(const Engine::PixelImage& image) const { return PixelAt(image, Width / 2.f, Height / 2.f); }
+
+    Engine::Camera* camera;
+    std::unique_ptr<Engine::GpuMesh> box;
+    std::vector<Engine::ForwardRenderer::Draw> draws;
+    std::vector<Engine::PointLight> pointLights;
+};
+
+// The main camera shows the box in its colour at the centre and the sky around it; without an
+// enabled camera only the background is drawn.
+TEST_F(ScenePixelsTest, TheCameraShowsTheMeshInItsMaterialsColour) {
+    Engine::Material red;
+    red.color = Engine::Color::red;
+    red.lit = false;
+    AddBox(red);
+    const Engine::PixelImage seen = StepAndCapture();
+    EXPECT_TRUE(Near(Centre(seen), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(seen, 5.f, 5.f), Engine::RenderView{}.clearColor.ToColor32()));
+
+    // A letterboxed camera draws only its band of the screen.
+    camera->rect = {0.f, 0.25f, 1.f, 0.5f};
+    const Engine::PixelImage banded = StepAndCapture();
+    EXPECT_TRUE(Near(Centre(banded), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(banded, 5.f, Height * 0.2f), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(banded, 5.f, Height * 0.3f), Engine::RenderView{}.clearColor.ToColor32()));
+
+    camera->SetEnabled(false);
+    EXPECT_TRUE(Near(Centre(StepAndCapture()), {0, 0, 0, 255}));
+}
+
+// A point light in front of a lit surface brightens it; a blended surface lets what is behind it
+// show through.
+TEST_F(ScenePixelsTest, PointLightsBrightenAndBlendedSurfacesShowWhatIsBehind) {
+    Engine::Material grey;
+    grey.color = Engine::Color::grey;
+    AddBox(grey);
+    const int unlit = Centre(StepAndCapture()).r;
+    pointLights.push_back({{0.f, 0.f, 3.5f}, Engine::Color::white, 2.f, 4.f});
+    EXPECT_GT(Centre(StepAndCapture()).r, unlit + 40);
+
+    pointLights.clear();
+    draws.clear();
+    Engine::Material blue;
+    blue.color = Engine::Color::blue;
+    blue.lit = false;
+    AddBox(blue, {0.f, 0.f, 8.f});
+    Engine::Material glass;
+    glass.color = {1.f, 1.f, 1.f, 0.5f};
+    glass.lit = false;
+    glass.alphaMode = Engine::Material::AlphaMode::Blend;
+    // One layer of glass: a box would blend its back and front faces.
+    const auto pane = Engine::GpuMesh::Upload(Engine::MeshData::Quad({1.f, 1.f}));
+    draws.push_back({pane.get(), glass, glm::translate(glm::mat4(1.f), {0.f, 0.f, 5.f})});
+    EXPECT_TRUE(Near(Centre(StepAndCapture()), {128, 128, 255, 255}, 3));
+}
+
+// A camera's view drawn into a texture shows on a surface that uses the texture.
+TEST_F(ScenePixelsTest, AViewRenderedToATextureShowsOnAMesh) {
+    Engine::Material red;
+    red.color = Engine::Color::red;
+    red.lit = false;
+    AddBox(red);
+    const auto target = Engine::RenderTarget::Create({64, 64});
+    ASSERT_NE(target, nullptr);
+    target->Bind();
+    display().renderer().DrawView(Engine::CameraView(*camera, {64, 64}), true);
+    Engine::RenderTarget::BindWindow();
+
+    draws.clear();
+    Engine::Material screen;
+    screen.texture = target->texture();
+    screen.lit = false;
+    AddBox(screen, {0.f, 0.f, 2.f});
+    const Engine::PixelImage seen = StepAndCapture();
+    EXPECT_TRUE(Near(Centre(seen), {255, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace Testing
