@@ -3,14 +3,17 @@
 #include "core/Globals.h"
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "world/Pedestrian.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
+#include "world/Walker.h"
 
 #include <string>
 
@@ -31,6 +34,9 @@ std::uint64_t countGeneration = 0;
     PedestrianSpawner::SPAWNED_PEDESTRIANS = 0;
     countGeneration = 0;
 }};
+
+// Long enough for the new pedestrian's components to have started.
+constexpr float WalkDelaySeconds = 0.15f;
 
 } // namespace
 
@@ -72,6 +78,29 @@ void PedestrianSpawner::SpawnPedestrian() {
     pedestrian->countedIn = countGeneration;
     pedestrian->counted = true;
     ++SPAWNED_PEDESTRIANS;
+    // Avatars made for standing characters may lack the agent a walk needs.
+    auto* agent = made->GetComponent<Engine::NavMeshAgent>();
+    if (!agent) agent = made->AddComponent<Engine::NavMeshAgent>();
+    agent->SetEnabled(true);
+    auto* walker = made->GetComponent<Walker>();
+    if (!walker) walker = made->AddComponent<Walker>();
+    walker->SetEnabled(true);
+    StartCoroutine(SetDestination(made));
+}
+
+Engine::Routine PedestrianSpawner::SetDestination(Engine::Ref<Engine::GameObject> pedestrian) {
+    co_await Engine::WaitForSeconds(WalkDelaySeconds);
+    Walker* walker = pedestrian ? pedestrian->GetComponent<Walker>() : nullptr;
+    if (!walker) co_return;
+    walker->disappearOnArrival = true;
+    if (!walker->SetTarget(targetWaypoint.Get(), nullptr)) {
+        // One that cannot set off would stand there for good, holding its place in the count.
+        Engine::Log::Warning("PedestrianSpawner::SetDestination:: " + pedestrian->name +
+                             " cannot walk to the target waypoint and is removed.");
+        Engine::Object::Destroy(pedestrian.Get());
+        co_return;
+    }
+    walker->Go();
 }
 
 void PedestrianSpawner::PedestrianGone(Pedestrian& pedestrian) {

@@ -17,7 +17,7 @@ class SpawnPoint;
 
 // Fills the surroundings with background passers-by: every `rollFrequency` seconds, while fewer
 // pedestrians live than the graphics setting allows, it creates a random character avatar at its
-// spawn point with chance `spawnChance`; `targetWaypoint` is where pedestrians are to walk to.
+// spawn point with chance `spawnChance` and sends it walking to `targetWaypoint`, where it goes.
 class PedestrianSpawner : public Engine::Behaviour {
 public:
     // Live pedestrians of all spawners. A pedestrian's own destruction lowers it (through its
@@ -37,6 +37,9 @@ public:
     void OnDisable() override;
 
     Engine::Routine RollForSpawn();
+    // Sends `pedestrian` to the target waypoint once its components have started; it disappears
+    // there.
+    Engine::Routine SetDestination(Engine::Ref<Engine::GameObject> pedestrian);
 
     // Takes `pedestrian` out of the count, once, unless the count was reset since it was counted.
     static void PedestrianGone(Pedestrian& pedestrian);
