@@ -87,6 +87,7 @@ void PhysicsWorld::Step() {
         const Vector3 offset = rotation * (body->builtShape.center * transform.lossyScale());
         transform.SetPositionAndRotation(FromBullet(placed.getOrigin()) - offset, rotation);
         body->placed = Impl::PoseOf(*body->collider, body->builtShape);
+        body->placedMatrix = transform.localToWorldMatrix();
         body->rigidbody->linearVelocity = FromBullet(rigid->getLinearVelocity());
         body->rigidbody->spin = FromBullet(rigid->getAngularVelocity());
     }

@@ -2,21 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldService.h"
-#include "engine/math/VectorMath.h"
-#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
@@ -120,10 +113,16 @@ void PhysicsWorld::Impl::Build(Body& body, Vector3 scale, const ColliderShape& s
 
 void PhysicsWorld::Impl::Sync(Body& body) {
     const ColliderShape shape = body.collider->Shape();
-    const Vector3 scale = body.collider->transform().lossyScale();
+    const Transform& transform = body.collider->transform();
+    // One walk up the hierarchy tells whether anything moved; most colliders stand still.
+    const glm::mat4 matrix = transform.localToWorldMatrix();
     const bool bodyChanged = body.rigidbody && (body.rigidbody->mass != body.builtMass ||
                                                 body.rigidbody->isKinematic != body.builtKinematic);
-    if (body.dirty || bodyChanged || scale != body.builtScale || !SameShape(shape, body.builtShape, body.builtTriangles)) {
+    const bool sameShape = SameShape(shape, body.builtShape, body.builtTriangles);
+    if (!body.dirty && !bodyChanged && sameShape && matrix == body.placedMatrix) return;
+    body.placedMatrix = matrix;
+    const Vector3 scale = transform.lossyScale();
+    if (body.dirty || bodyChanged || !sameShape || scale != body.builtScale) {
         Build(body, scale, shape);
         return;
     }

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+
+#include <glm/mat4x4.hpp>
 #include "engine/physics/BulletShape.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,6 +41,7 @@ struct PhysicsWorld::Impl {
         bool builtKinematic = false;
         bool dirty = true;
         Pose placed; // the collider's pose when last placed, to tell when code moved it
+        glm::mat4 placedMatrix{0.f}; // its object's transform then
         Vector3 velocityBefore{0.f};
     };
 
