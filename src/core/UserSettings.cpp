@@ -19,6 +19,7 @@ std::vector<std::string> UserSettings::allLanguages;
 std::vector<std::string> UserSettings::allLanguagesCodes;
 bool UserSettings::autoTranslate = true;
 std::string UserSettings::playerName = "Player";
+float UserSettings::readSpeed = 1.f;
 std::int32_t UserSettings::playerDefaultRole = 0;
 std::int32_t UserSettings::playerAvatar = 0;
 std::int32_t UserSettings::maxNonCriticalNPCs = 5;
@@ -33,6 +34,7 @@ Engine::StaticReset reset{[] {
     UserSettings::allLanguagesCodes.clear();
     UserSettings::autoTranslate = true;
     UserSettings::playerName = "Player";
+    UserSettings::readSpeed = 1.f;
     UserSettings::playerDefaultRole = 0;
     UserSettings::playerAvatar = 0;
     UserSettings::maxNonCriticalNPCs = 5;

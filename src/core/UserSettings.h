@@ -33,6 +33,9 @@ struct UserSettings {
     // Graphics: the most background pedestrians at once.
     static std::int32_t maxNonCriticalNPCs;
 
+    // Accessibility: the factor on the time texts stay shown.
+    static float readSpeed;
+
     // Controls: the keyboard-and-mouse scheme rather than the basic one.
     static bool gamerControls;
 };

@@ -1,5 +1,6 @@
 #include "scenario/Response.h"
 
+#include "conversation/Speech.h"
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/UserSettings.h"
@@ -15,6 +16,7 @@
 #include "scenario/AnimationOverrider.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioEnded.h"
+#include "scenario/ScenarioManager.h"
 #include "ui/Fader.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
@@ -45,9 +47,6 @@ constexpr float EndScenarioDelay = 5.f;
 constexpr float FadeSpeed = 8.f;
 constexpr float TeleportFadeSpeed = 1.f;
 constexpr float TeleportFadeWait = 0.75f;
-// Parts whose readers this build does not have; they are written back as they were read.
-constexpr std::initializer_list<const char*> KeptPartNames{"speech"};
-constexpr std::string_view NpcIdPlaceholder = "%%npcid%%";
 
 std::vector<pugi::xml_node> ChildrenNamed(pugi::xml_node node, const char* name) {
     std::vector<pugi::xml_node> children;
@@ -97,6 +96,7 @@ void Response::ReadAnimations(Conversationalist* npc, pugi::xml_node element) {
 
 void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const std::string& npc_id) {
     id = XmlHelper::CheckAndSetString(node, "@id", false);
+    speeches = Speech::LoadFromXml(ChildrenNamed(node, "speech"), npc_id);
     imageResponse = std::make_shared<ImageResponse>();
     imageResponse->LoadFromXml(node.child("image"));
     destinations = WalkerDestination::LoadFromXml(npc, ChildrenNamed(node, "destination"), npc_id);
@@ -116,14 +116,6 @@ void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const st
     moods = MoodModifier::LoadFromXml(ChildrenNamed(node, "mood"));
     vitalsModifiers = VitalsModifier::LoadFromXml(ChildrenNamed(node, "vital"));
     keptParts.reset();
-    for (const char* name : KeptPartNames)
-        for (pugi::xml_node part : node.children(name)) {
-            pugi::xml_node kept = keptParts.append_copy(part);
-            // A character's own response names its speaker by the placeholder.
-            if (pugi::xml_attribute npcid = kept.attribute("npcid");
-                npcid && !npc_id.empty() && std::string_view(npcid.value()) == NpcIdPlaceholder)
-                npcid.set_value(npc_id.c_str());
-        }
     ReadAnimations(npc, node.child("animations"));
     LoadSpecific(node);
     allResponses.emplace_back(this);
@@ -148,7 +140,8 @@ pugi::xml_node Response::ToXml(XmlHelper& xmlOut) const {
         append(xmlOut.CreateSimpleNode("event", code));
     for (const WalkerDestination& destination : destinations)
         append(destination.ToXml(xmlOut));
-    AppendKeptParts(element, "speech");
+    for (const std::shared_ptr<Speech>& speech : speeches)
+        append(speech->ToXml(xmlOut));
     for (const InteractEvent& interaction : interactions)
         append(interaction.ToXml(xmlOut));
     for (const MoodModifier& mood : moods)
@@ -181,6 +174,8 @@ void Response::Fire(const std::string& context) {
     if (!used)
         for (SpawnEvent& spawn : spawns)
             spawn.Spawn();
+    for (const std::shared_ptr<Speech>& speech : speeches)
+        StartSpeech(speech);
     if (Helpers::AnimationOverrider* overrider = animations.Get()) overrider->UpdateAnimationState();
     for (WalkerDestination& destination : destinations)
         if (!SendToDestination(destination)) {
@@ -196,6 +191,19 @@ void Response::Fire(const std::string& context) {
     FireSpecific();
     used = true;
     firing = false;
+}
+
+void Response::StartSpeech(const std::shared_ptr<Speech>& speech) {
+    Conversationalist* character = Conversationalist::Find(speech->npcid);
+    if (!character) {
+        Engine::Log::Error("DialogMenu:: Couldn't display dialog response for " + gameObject().name +
+                           " with npcid [" + speech->npcid + "]. NPC hasn't spawned!");
+        return;
+    }
+    // On the catalogue, so that the speech goes on when this response's object goes away.
+    ScenarioManager* manager = Globals::scenarioManager.Get();
+    Engine::Behaviour& runner = manager ? static_cast<Engine::Behaviour&>(*manager) : *this;
+    runner.StartCoroutine(character->FireSpeech(speech));
 }
 
 bool Response::SendToDestination(WalkerDestination& destination) {
@@ -300,10 +308,8 @@ void Response::ChangeNpcID(const std::string& oldNpcID, const std::string& newNp
         if (destination.npcid == oldNpcID) destination.npcid = newNpcID;
     for (InteractEvent& interaction : interactions)
         if (interaction.npcid == oldNpcID) interaction.npcid = newNpcID;
-    // Speeches are kept as read: their character ids are renamed in the elements.
-    for (pugi::xml_node part : keptParts.children())
-        if (pugi::xml_attribute npcid = part.attribute("npcid"); npcid && npcid.value() == oldNpcID)
-            npcid.set_value(newNpcID.c_str());
+    for (const std::shared_ptr<Speech>& speech : speeches)
+        if (speech->npcid == oldNpcID) speech->npcid = newNpcID;
 }
 
 Engine::Routine Response::FadeInThenOut(float time, float delay) {

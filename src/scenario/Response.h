@@ -29,6 +29,7 @@ class AnimationOverrider;
 class XmlHelper;
 } // namespace Helpers
 class Conversationalist;
+class Speech;
 
 // One scripted reaction of the running scenario, on the object of the character that owns it or,
 // without an owner, on the managers object. Every firing makes characters speak and walk, shows
@@ -57,6 +58,7 @@ public:
     float fadeOutDelay = 0;
     std::vector<SpawnEvent> spawns;
     std::vector<MoodModifier> moods;
+    std::vector<std::shared_ptr<Speech>> speeches;
     std::vector<VitalsModifier> vitalsModifiers;
 
     // Adds a response per node to the object of `npc` (the managers object without one), each read
@@ -89,6 +91,7 @@ public:
     static bool HasEventCode(const std::vector<std::string>& codes, const std::string& code);
 
 private:
+    void StartSpeech(const std::shared_ptr<Speech>& speech);
     void ReadAnimations(Conversationalist* npc, pugi::xml_node element);
     // False when the destination is "nowhere": the firing stops there.
     bool SendToDestination(WalkerDestination& destination);
@@ -98,7 +101,7 @@ private:
     void AppendKeptParts(pugi::xml_node element, const char* name) const;
 
     bool firing = false;
-    // Speeches: kept as read so that writing the response loses none of them.
+    // Animations without a character to apply them to, kept so that writing loses none of them.
     pugi::xml_document keptParts;
 };
 

@@ -1,4 +1,5 @@
 #include "conversation/DialogOption.h"
+#include "conversation/SpeechLine.h"
 #include "scenario/Scenario.h"
 
 #include "core/Globals.h"
@@ -65,6 +66,7 @@ void Scenario::UnloadScenario() {
         }
     Response::allResponses.clear();
     DialogOption::allDialogOptions.clear();
+    SpeechLine::allSpeechLines.clear();
     SpawnManager::UnloadSpawnedObjects(true);
     InteractivePhone::ClearNPCs();
 }

@@ -1,5 +1,7 @@
 #include "conversation/DialogOption.h"
+#include "conversation/SpeechBubbleController.h"
 #include "core/Globals.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
@@ -16,6 +18,12 @@
 namespace Velmora {
 
 namespace {
+
+Conversationalist* FindCharacter(const std::string& who) {
+    for (Conversationalist* character : Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false))
+        if (character->id == who || character->objectName == who) return character;
+    return nullptr;
+}
 
 // talk CHARACTER: the player talks to the ready character whose id or name that is, as its "talk"
 // verb does; waits until the character is ready.
@@ -80,6 +88,64 @@ private:
 
     std::string option;
 };
+
+// expect-speech CHARACTER TEXT: until the character's speech bubble shows exactly TEXT (after its
+// names are filled in); logs what was read.
+class ExpectSpeechStep final : public ScriptStep {
+public:
+    ExpectSpeechStep(std::string who, std::string text) : who(std::move(who)), text(std::move(text)) {}
+
+    ScriptStepResult Advance(ScriptContext&) override {
+        const Conversationalist* character = FindCharacter(who);
+        const SpeechBubbleController* bubble = character ? character->npcText.Get() : nullptr;
+        if (!bubble || bubble->ShownText() != text) return ScriptStepResult::Waiting();
+        Engine::Log::Info("Script: " + who + " said \"" + text + "\".");
+        return ScriptStepResult::Done();
+    }
+
+    std::string WaitingFor() const override {
+        const Conversationalist* character = FindCharacter(who);
+        const SpeechBubbleController* bubble = character ? character->npcText.Get() : nullptr;
+        return "\"" + who + "\" to say \"" + text + "\" (shown: \"" + (bubble ? bubble->ShownText() : "") +
+               "\")";
+    }
+
+private:
+    std::string who;
+    std::string text;
+};
+
+// wait-silent CHARACTER: until the character's bubble is closed and its voice has stopped.
+class WaitSilentStep final : public ScriptStep {
+public:
+    explicit WaitSilentStep(std::string who) : who(std::move(who)) {}
+
+    ScriptStepResult Advance(ScriptContext&) override {
+        const Conversationalist* character = FindCharacter(who);
+        if (!character) return ScriptStepResult::Waiting();
+        const SpeechBubbleController* bubble = character->npcText.Get();
+        const Engine::AudioSource* voice = character->voiceSource.Get();
+        const bool talking = (bubble && bubble->isOpen) || (voice && voice->isPlaying());
+        return talking ? ScriptStepResult::Waiting() : ScriptStepResult::Done();
+    }
+
+    std::string WaitingFor() const override { return "\"" + who + "\" to stop talking"; }
+
+private:
+    std::string who;
+};
+
+const bool expectSpeechRegistered =
+    ScriptStepRegistry::Add({"expect-speech", "CHARACTER TEXT", 2, 2, true, true,
+                             [](const std::vector<std::string>& arguments, std::string&) {
+                                 return std::make_unique<ExpectSpeechStep>(arguments[0], arguments[1]);
+                             }});
+
+const bool waitSilentRegistered =
+    ScriptStepRegistry::Add({"wait-silent", "CHARACTER", 1, 1, true, true,
+                             [](const std::vector<std::string>& arguments, std::string&) {
+                                 return std::make_unique<WaitSilentStep>(arguments[0]);
+                             }});
 
 const bool talkRegistered = ScriptStepRegistry::Add(
     {"talk", "CHARACTER", 1, 1, true, true, [](const std::vector<std::string>& arguments, std::string&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserSettings.h"
 #include "engine/core/Ref.h"
 #include "ui/SettingsMenu.h"
 
@@ -24,7 +25,7 @@ public:
     // Text size before each label's own adjustment.
     inline static std::int32_t baseFontSize = 22;
     // Factor on the display time of timed texts and speech bubbles.
-    inline static float readSpeed = 1.f;
+    inline static float& readSpeed = UserSettings::readSpeed;
     // Above 0: tutorial hints are shown.
     inline static std::int32_t tutorialMode = 1;
     inline static bool displayBugButton = true;

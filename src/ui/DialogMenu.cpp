@@ -1,6 +1,7 @@
 #include "ui/DialogMenu.h"
 
 #include "conversation/DialogOption.h"
+#include "conversation/SpeechBubbleController.h"
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/UserSettings.h"
@@ -84,6 +85,7 @@ void DialogMenu::open(bool playSound) {
         Log::Error("DialogMenu::open::No character to talk to.");
         return;
     }
+    if (SpeechBubbleController* bubble = character->npcText.Get()) bubble->SetInteracting(true);
     if (character->selectedClass.empty()) {
         if (character->allDialogClasses.empty()) {
             Log::Info("DialogMenu::Open::There are no dialog options to display.");
@@ -112,6 +114,8 @@ void DialogMenu::close(bool playSound, bool immediately) {
 
 void DialogMenu::CloseDialog() {
     close(true, false);
+    if (Conversationalist* character = requesting.Get())
+        if (SpeechBubbleController* bubble = character->npcText.Get()) bubble->SetInteracting(false);
 }
 
 void DialogMenu::SelectDialogClass(const std::string& dialogClass) {

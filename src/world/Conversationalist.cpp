@@ -1,17 +1,24 @@
 #include "world/Conversationalist.h"
 
+#include "conversation/Speech.h"
+#include "conversation/SpeechBubbleController.h"
+#include "conversation/SpeechLine.h"
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
 #include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
+#include "core/SoundVolumes.h"
 #include "core/UserSettings.h"
 #include "core/XmlHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
@@ -58,6 +65,8 @@ constexpr float MoodBlendSeconds = 0.3f;
 
 void Conversationalist::Awake() {
     readyState = ReadyState::NotStarted;
+    FindSpeechBubble();
+    FindVoiceSource();
     gcVoice = VoiceSettings::Default();
     Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
     vitals = std::make_unique<PatientVitals>(animator);
@@ -321,7 +330,8 @@ Engine::Routine Conversationalist::SetDestination(WalkerDestination destination)
     // The walker keeps the record, and with it one marker for custom points, reused walk after walk.
     Walker* walker = GetComponent<Walker>();
     if (walker) walker->SetWalkerDestination(destination);
-    Engine::GameObject* waypoint = walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
+    Engine::GameObject* waypoint =
+        walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
     if (!waypoint) {
         Log::Info("Conversationalist::SetDestination::Could not find waypoint '" + destination.destination +
                   " Waypoint'.");
@@ -373,6 +383,7 @@ std::string Conversationalist::talk(Engine::GameObject* target) {
 void Conversationalist::closeConversation() {
     SessionActions::Log("stopped talking to", npcID);
     isTalking = false;
+    if (SpeechBubbleController* bubble = npcText.Get()) bubble->SetInteracting(false);
 }
 
 std::string Conversationalist::VariableSubstitution(const std::string& text) const {
@@ -410,6 +421,73 @@ std::string Conversationalist::SubstituteNPCNames(const std::string& text) const
     }
     out.append(text, at, std::string::npos);
     return out;
+}
+
+} // namespace Velmora
+
+namespace Velmora {
+
+namespace {
+constexpr const char* SpeechBubbleTemplate = "Speech Bubble";
+constexpr float VoiceStartDelay = 0.1f;
+constexpr float SilentVoiceDecibels = -40.f;
+} // namespace
+
+void Conversationalist::FindSpeechBubble() {
+    npcText = gameObject().GetComponentInChildren<SpeechBubbleController>(true);
+    if (!npcText)
+        if (const Engine::Template* bubble = Engine::Template::Find(SpeechBubbleTemplate)) {
+            speechBubbleObject = Engine::Object::Instantiate(*bubble, &transform());
+            npcText = speechBubbleObject->GetComponentInChildren<SpeechBubbleController>(true);
+        }
+    if (SpeechBubbleController* bubble = npcText.Get()) {
+        bubble->npc = this;
+        bubble->npcName = objectName;
+    } else {
+        Log::Info("Conversationalist::Awake:: No speech bubble for " + name());
+    }
+}
+
+void Conversationalist::FindVoiceSource() {
+    voiceSource = gameObject().GetComponent<Engine::AudioSource>();
+    if (!voiceSource) voiceSource = gameObject().AddComponent<Engine::AudioSource>();
+    voiceSource->playOnAwake = false;
+}
+
+Engine::Routine Conversationalist::FireSpeech(std::shared_ptr<Speech> s) {
+    co_await Engine::WaitForSeconds(s->delay);
+    SetSpeech(s->speechLines);
+}
+
+void Conversationalist::SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines) {
+    SpeechBubbleController* bubble = npcText.Get();
+    if (!bubble) {
+        Log::Error("Conversationalist::SetSpeech::[" + id + "] is Trying to talk, but no Speech Bubble!");
+        return;
+    }
+    bubble->npcName = objectName;
+    bubble->SetSpeech(std::move(lines));
+}
+
+void Conversationalist::PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration) {
+    (void)text;
+    (void)duration; // mouth movement without a clip belongs to the automatic talker
+    Engine::AudioSource* source = voiceSource.Get();
+    if (!source) return;
+    if (!clip) {
+        if (source->isPlaying()) source->Stop();
+        return;
+    }
+    source->Stop();
+    const float linear = SoundVolumes::voice;
+    const std::shared_ptr<Engine::AudioMixerGroup> group = source->outputAudioMixerGroup;
+    const std::shared_ptr<Engine::AudioMixer> mixer = group ? group->audioMixer.lock() : nullptr;
+    if (mixer)
+        mixer->SetFloat("VoiceVolume", SilentVoiceDecibels + (0.f - SilentVoiceDecibels) * linear);
+    else
+        source->volume = linear;
+    source->clip = clip;
+    source->PlayDelayed(VoiceStartDelay);
 }
 
 } // namespace Velmora

@@ -3,6 +3,8 @@
 #include "conversation/DialogOption.h"
 #include "conversation/NPCMood.h"
 #include "core/FloatInterpolaterer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "scenario/PatientVitals.h"
@@ -18,6 +20,10 @@
 #include <vector>
 
 namespace Velmora {
+
+class Speech;
+class SpeechBubbleController;
+class SpeechLine;
 
 // A scripted character of the running scenario that the player can talk to. The loader gives it
 // its id and where its `NPC` element is; shortly after it starts, the character reads that
@@ -62,6 +68,10 @@ public:
     std::string selectedClass;
     // The player is in conversation with this character.
     bool isTalking = false;
+    Engine::Ref<SpeechBubbleController> npcText;
+    // The bubble made from the stored template when the character had none.
+    Engine::Ref<Engine::GameObject> speechBubbleObject;
+    Engine::Ref<Engine::AudioSource> voiceSource;
     // The face's blend towards the latest mood; once set, written to the animator every frame.
     std::optional<Helpers::FloatInterpolaterer> angerInterpolater;
     std::optional<Helpers::FloatInterpolaterer> happinessInterpolater;
@@ -81,6 +91,12 @@ public:
     virtual Engine::Routine SetDestination(WalkerDestination destination);
     // Applies a response's vital-sign change to `vitals`.
     void UpdateVitals(const VitalsModifier* vitalsModifier);
+    // Speaks one speech of a response after its delay, through the speech bubble.
+    virtual Engine::Routine FireSpeech(std::shared_ptr<Speech> s);
+    void SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines);
+    // Plays one line's voice: the clip through the voice source at the voice volume, else nothing
+    // for `duration` seconds.
+    void PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration);
     // Starts a conversation: opens the dialogue menu for this character and reports the talk.
     virtual std::string talk(Engine::GameObject* target);
     // The dialogue menu closed.
@@ -119,6 +135,8 @@ private:
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);
     void Register(const std::string& characterId);
     void ReportMood();
+    void FindSpeechBubble();
+    void FindVoiceSource();
     DialogOptionMap LoadDialogOptions(pugi::xml_node dialogXML);
 };
 

@@ -336,8 +336,9 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheS
     EXPECT_EQ(scores[0].score, 10);
 }
 
-// The learner talks to the customer: the advice is offered only once the symptoms were asked
-// about, on its own tab, and saying it is answered by the response that scores and ends the visit.
+// The learner talks to the customer: the question is answered in the customer's speech bubble, the
+// advice is offered only once the symptoms were asked about, on its own tab, and saying it is
+// answered by the response that scores and ends the visit.
 TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMenuAndIsScored) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     Offer(CoughAdvice);
@@ -348,6 +349,9 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMe
                                            "wait-menu DialogMenu\n"
                                            "choose \"How long have you had the cough, and is it dry?\"\n"
                                            "expect-log Event fired: customer.symptoms.dry\n"
+                                           "expect-speech customer \"About three days. It's dry and "
+                                           "tickly, worse at night.\"\n"
+                                           "wait-silent customer\n"
                                            "click \"Tab Advice\"\n"
                                            "choose advice\n"
                                            "expect-log Event fired: customer.advice.given\n"

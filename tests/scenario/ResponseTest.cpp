@@ -31,7 +31,7 @@ TEST_F(ResponseTest, ReadsEveryPartAndWritesThemBackInItsOwnOrder) {
         <spawn npcid="nurse"/>
         <event>end_scenario</event>
         <mood npcid="nurse" anger="1"/>
-        <speech npcid="nurse"><line>Hello</line></speech>
+        <speech npcid="nurse"><line><text>Hello</text></line></speech>
         <score modifier="-2">Did not greet</score>
         <event>close_dialog</event>
         <fadeOutDelay>0.5</fadeOutDelay>
@@ -57,7 +57,8 @@ TEST_F(ResponseTest, ReadsEveryPartAndWritesThemBackInItsOwnOrder) {
               "<music>calm</music><fadeOutTime>1.25</fadeOutTime><fadeOutDelay>0.50</fadeOutDelay>"
               "<score modifier=\"-2\">Did not greet</score><image/>"
               "<event>end_scenario</event><event>close_dialog</event>"
-              "<speech npcid=\"nurse\"><line>Hello</line></speech>"
+              "<speech npcid=\"nurse\" delay=\"0\"><line lookAt=\"\" isChanged=\"False\" duration=\"0\">"
+              "<text>Hello</text><clip/></line></speech>"
               "<mood npcid=\"nurse\" anger=\"1\" happiness=\"0\" override=\"False\"/>"
               "<spawn npcid=\"nurse\"/></response>");
 }

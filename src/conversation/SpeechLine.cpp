@@ -1,0 +1,110 @@
+#include "conversation/SpeechLine.h"
+
+#include "conversation/Speech.h"
+#include "core/Globals.h"
+#include "core/Notices.h"
+#include "core/XmlHelper.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/io/SafePath.h"
+#include "engine/text/InvariantNumber.h"
+#include "engine/text/Utf8.h"
+#include "scenario/AnimationOverrider.h"
+#include "scenario/Scenario.h"
+#include "world/Conversationalist.h"
+
+namespace Velmora {
+
+using Engine::Log;
+using Helpers::XmlHelper;
+
+namespace {
+[[maybe_unused]] Engine::StaticReset reset{[] { SpeechLine::allSpeechLines.clear(); }};
+
+// The text's UTF-16 code units, up to the first 0.
+std::u16string Utf16(std::string_view text) {
+    std::u16string units;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = Engine::Utf8::Next(text, at);
+        if (c >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return units.substr(0, units.find(u'\0'));
+}
+} // namespace
+
+std::shared_ptr<SpeechLine> SpeechLine::LoadFromXml(Speech& owner, pugi::xml_node node) {
+    auto line = std::make_shared<SpeechLine>();
+    line->speech = &owner;
+    line->text = XmlHelper::CheckAndSetString(node, "text", true);
+    line->lookAt = XmlHelper::CheckAndSetString(node, "@lookAt", true);
+    line->isChanged = XmlHelper::CheckAndSetBool(node, "@isChanged", true, false);
+    line->duration = XmlHelper::CheckAndSetFloat(node, "@duration", true);
+    line->clip = XmlHelper::CheckAndSetString(node, "clip", true);
+    if (!line->clip.empty()) line->LoadVoice(line->clip);
+    Conversationalist* character = owner.GetNPC();
+    if (!character) {
+        Log::Info("SpeechLine.LoadFromXml::No NPC by that name could be found, so couldn't add an animation "
+                  "overrider.");
+    } else {
+        auto* overrider = character->gameObject().AddComponent<Helpers::AnimationOverrider>();
+        if (const pugi::xml_node animations = node.child("animations"))
+            overrider->LoadFromXml(animations, "xmlLoaded");
+        line->animations = overrider;
+    }
+    allSpeechLines.push_back(line);
+    return line;
+}
+
+pugi::xml_node SpeechLine::ToXml(XmlHelper& xmlOut) const {
+    pugi::xml_node element = xmlOut.CreateSimpleNode("line", "");
+    xmlOut.AddAttribute(element, "lookAt", lookAt);
+    xmlOut.AddAttribute(element, "isChanged", isChanged ? "True" : "False");
+    xmlOut.AddAttribute(element, "duration", Engine::InvariantNumber::Format(duration));
+    element.append_move(xmlOut.CreateSimpleNode("text", text));
+    element.append_move(xmlOut.CreateSimpleNode("clip", clip));
+    if (const Helpers::AnimationOverrider* overrider = animations.Get())
+        element.append_move(overrider->ToXml(xmlOut));
+    return element;
+}
+
+void SpeechLine::LoadVoice(const std::string& filename) {
+    const Scenario* scenario = Globals::scenario.Get();
+    if (!scenario) return;
+    const auto path = Engine::SafePath::Join(scenario->fullDirectory, "Audio", filename);
+    if (!path) {
+        Log::Error("SpeechLine::LoadVoice:: The clip name [" + filename + "] is not a plain file name.");
+        return;
+    }
+    auto loaded = Engine::AudioClipLoader::FromFile(*path);
+    if (!loaded) {
+        Log::Error("Response::WWW LOAD (" + path->string() + ") FAILED: " + loaded.reason);
+        Notices::DisplayErrorMessage("Failed to load " + path->string() + "\n" + loaded.reason);
+        return;
+    }
+    voice = std::move(*loaded.value);
+}
+
+std::int32_t SpeechLine::GetHashCode() const {
+    std::uint32_t h1 = 5381;
+    std::uint32_t h2 = 5381;
+    const std::u16string units = Utf16(text);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t& h = i % 2 == 0 ? h1 : h2;
+        h = (h * 33u) ^ units[i];
+    }
+    return static_cast<std::int32_t>(h1 + h2 * 1566083941u);
+}
+
+std::string SpeechLine::SynthesizedClipName() const {
+    const std::string owner = speech ? speech->npcid : std::string("IDX");
+    return owner + "_" + std::to_string(GetHashCode()) + ".mp3";
+}
+
+} // namespace Velmora
