@@ -9,6 +9,9 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/WindowDisplay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -87,6 +90,28 @@ TEST_F(ScenePixelsTest, PointLightsBrightenAndBlendedSurfacesShowWhatIsBehind) {
     const auto pane = Engine::GpuMesh::Upload(Engine::MeshData::Quad({1.f, 1.f}));
     draws.push_back({pane.get(), glass, glm::translate(glm::mat4(1.f), {0.f, 0.f, 5.f})});
     EXPECT_TRUE(Near(Centre(StepAndCapture()), {128, 128, 255, 255}, 3));
+}
+
+// A world-space canvas stands where its object is: seen by the camera, in front of what is behind it.
+TEST_F(ScenePixelsTest, WorldCanvasesStandInTheScene) {
+    Engine::Material blue;
+    blue.color = Engine::Color::blue;
+    blue.lit = false;
+    draws.push_back({box.get(), blue, glm::scale(glm::translate(glm::mat4(1.f), {0.f, 0.f, 8.f}), glm::vec3(6.f))});
+    Engine::GameObject* bubble = Engine::GameObject::Create("Bubble");
+    bubble->AddComponent<Engine::RectTransform>()->sizeDelta = {100.f, 100.f};
+    bubble->AddComponent<Engine::Canvas>()->renderMode = Engine::Canvas::RenderMode::WorldSpace;
+    bubble->transform().localPosition = {0.f, 0.f, 4.f};
+    bubble->transform().localScale = {0.01f, 0.01f, 0.01f}; // one metre across
+    Engine::GameObject* face = Engine::GameObject::Create("Face", &bubble->transform());
+    face->AddComponent<Engine::RectTransform>()->sizeDelta = {100.f, 100.f};
+    face->AddComponent<Engine::Image>()->color = Engine::Color::green;
+
+    const Engine::PixelImage seen = StepAndCapture(2);
+    EXPECT_TRUE(Near(Centre(seen), {0, 255, 0, 255}));
+    // One metre at 4 m spans about 156 pixels of the 720; beyond it the box behind shows.
+    EXPECT_TRUE(Near(PixelAt(seen, Width / 2.f, Height / 2.f + 70.f), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(seen, Width / 2.f, Height / 2.f + 90.f), {0, 0, 255, 255}));
 }
 
 // A camera's view drawn into a texture shows on a surface that uses the texture.

@@ -166,13 +166,17 @@ void RectTransform::UpdateLayoutState() {
     Vector2 pivotInParent, size;
     Place(pivotInParent, size);
     Vector3& local = transform().localPosition;
+    // A canvas standing in the world is placed by its own Transform, not by the screen.
+    const bool placedInWorld = !parentRect() && !ScreenCanvas(gameObject()) && gameObject().GetComponent<Canvas>();
     // Code that moved the Transform since the last pass moved the element.
     if (wroteTransform && parentRect() && Planar(local) != writtenPosition) {
         anchoredPosition += Planar(local) - writtenPosition;
         Place(pivotInParent, size);
     }
-    local.x = pivotInParent.x;
-    local.y = pivotInParent.y;
+    if (!placedInWorld) {
+        local.x = pivotInParent.x;
+        local.y = pivotInParent.y;
+    }
     // A screen canvas scales its tree, so Transform positions below it are screen positions.
     if (!parentRect())
         if (const Canvas* canvas = ScreenCanvas(gameObject())) {
