@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 #include "support/NavGeometry.h"
 #include "world/Conversationalist.h"
+#include "world/QueuedWalker.h"
 #include "world/Walker.h"
 
 #include <gmock/gmock.h>
@@ -52,13 +53,13 @@ protected:
         listener = GameObject::Create("Requester")->AddComponent<ArrivalListener>();
     }
 
-    Walker* Character(const std::string& id, const Vector3& at) {
+    template <typename W = Walker> W* Character(const std::string& id, const Vector3& at) {
         GameObject* body = GameObject::Create(id + " body");
         body->transform().SetPosition(at);
         body->AddComponent<NavMeshAgent>();
         auto* character = body->AddComponent<Conversationalist>();
         character->id = character->npcID = id;
-        return body->AddComponent<Walker>();
+        return body->AddComponent<W>();
     }
 
     static bool Fired(const std::string& id) { return Velmora::Scenario::usedEvents.contains(id); }
@@ -187,6 +188,79 @@ TEST_F(WalkerTest, AnOriginTargetIsNoTarget) {
     Step(60 * 5);
     EXPECT_EQ(listener->arrivals, 0);
     EXPECT_LT(glm::distance(nurse->transform().position(), Vector3(-2, 0, 2)), 0.1f);
+}
+
+class QueuedWalkerTest : public WalkerTest {
+protected:
+    Velmora::QueuedWalker* Patrol(const std::vector<Vector3>& points) {
+        auto* guard = Character<Velmora::QueuedWalker>("guard", {-4, 0, -4});
+        for (const Vector3& p : points) {
+            GameObject* waypoint = GameObject::Create("Patrol Waypoint");
+            waypoint->transform().SetPosition(p);
+            guard->queuedWaypoints.emplace_back(&waypoint->transform());
+        }
+        Step();
+        return guard;
+    }
+    const std::vector<Vector3> corners{{-4, 0, 0}, {0, 0, -4}, {-2, 0, -2}};
+};
+
+TEST_F(QueuedWalkerTest, APatrolWalksItsWaypointsInOrderAndLoops) {
+    auto* guard = Patrol(corners);
+    Step(60 * 3);
+    EXPECT_EQ(guard->currentWaypoint, 0) << "a patrol waits for Go";
+    EXPECT_LT(glm::distance(guard->transform().position(), Vector3(-4, 0, -4)), 0.1f);
+
+    guard->Go();
+    std::vector<int> visited{guard->currentWaypoint};
+    for (int frame = 0; frame < 60 * 30 && visited.size() < 5; ++frame) {
+        Step();
+        if (guard->currentWaypoint != visited.back()) visited.push_back(guard->currentWaypoint);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0, 1}));
+    EXPECT_FALSE(Fired("guard.arrived.(-4.0, 0.0, 0.0)")) << "a patrol fires no arrival events";
+}
+
+TEST_F(QueuedWalkerTest, WithoutLoopItStaysAtTheLastWaypoint) {
+    auto* guard = Patrol(corners);
+    guard->loop = false;
+    guard->Go();
+    Step(60 * 30);
+    EXPECT_EQ(guard->currentWaypoint, 2);
+    EXPECT_EQ(guard->target, Vector3(0.f));
+    EXPECT_LT(glm::distance(guard->transform().position(), corners[2]), 1.2f);
+    EXPECT_EQ(logs.Count("Proceeding to next waypoint."), 3);
+}
+
+TEST_F(QueuedWalkerTest, AWaypointWithoutAnimationHoldsForTheDefaultWait) {
+    auto* guard = Patrol({{-4, 0, -2}, {2, 0, -2}});
+    guard->animateOnArrival = true;
+    guard->Go();
+    for (int frame = 0; frame < 60 * 10 && !guard->locked; ++frame) Step();
+    ASSERT_TRUE(guard->locked) << "it reached the first waypoint";
+    Step(50);
+    EXPECT_EQ(guard->currentWaypoint, 0) << "still holding";
+    Step(20);
+    EXPECT_EQ(guard->currentWaypoint, 1) << "it moved on after about a second";
+    Step(60 * 5);
+    EXPECT_LT(glm::distance(guard->transform().position(), Vector3(2, 0, -2)), 1.2f);
+}
+
+TEST_F(QueuedWalkerTest, AMissingOrEmptyPatrolDoesNothing) {
+    auto* idle = Patrol({});
+    idle->Go();
+    Step(60 * 4);
+    EXPECT_LT(glm::distance(idle->transform().position(), Vector3(-4, 0, -4)), 0.1f);
+    EXPECT_TRUE(logs.Contains("QueuedWalker::Waypoint:: guard body has no waypoint 0 to walk to"));
+    Object::DestroyImmediate(&idle->gameObject());
+
+    auto* gap = Patrol({{-4, 0, -2}});
+    gap->queuedWaypoints.emplace_back(nullptr);
+    gap->Go();
+    Step(60 * 6);
+    EXPECT_EQ(gap->currentWaypoint, 1);
+    EXPECT_TRUE(logs.Contains("QueuedWalker::Waypoint:: guard body has no waypoint 1 to walk to"));
+    EXPECT_LT(glm::distance(gap->transform().position(), Vector3(-4, 0, -2)), 1.2f) << "it stays at the last it reached";
 }
 
 } // namespace
