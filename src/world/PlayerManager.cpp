@@ -2,7 +2,11 @@
 
 #include "core/Globals.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "world/PlayerWalker.h"
 
 namespace Velmora {
 
@@ -25,15 +29,28 @@ void PlayerManager::SimulationStarted() {
 
 Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
     co_await Engine::WaitForSeconds(destination.delay);
-    if (!destination.GetWaypoint()) {
+    PlayerWalker* walker = avatar ? avatar->GetComponent<PlayerWalker>() : nullptr;
+    // The walker keeps the record, and with it one marker for custom points.
+    if (walker) walker->SetWalkerDestination(destination);
+    Engine::GameObject* waypoint = walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
+    if (!waypoint) {
         Engine::Log::Info("PlayerManager::SetDestination::Could not find waypoint '" + destination.destination +
                           " Waypoint'.");
         co_return;
     }
     Engine::Log::Info("PlayerManager::SetDestination:: Trying to walk to " + destination.destination);
-    // The avatar has no player walker component in this build, so the walk cannot be handed over.
-    Engine::Log::Info("PlayerManager::SetDestination::Tried to set destination of " + name() +
-                      " but no PlayerWalker component found.");
+    if (walker) {
+        walker->SetEnabled(true);
+        walker->Stop();
+        walker->SetTarget(waypoint->transform().position(), nullptr);
+        walker->Go();
+    } else {
+        Engine::Log::Info("PlayerManager::SetDestination::Tried to set destination of " + name() +
+                          " but no PlayerWalker component found.");
+    }
+    // The avatar's own obstacle would carve the mesh it walks on.
+    if (auto* obstacle = avatar ? avatar->GetComponent<Engine::NavMeshObstacle>() : nullptr) obstacle->SetEnabled(false);
+    co_await Engine::NextFrame();
 }
 
 } // namespace Velmora

@@ -47,12 +47,12 @@ ENGINE_REGISTER_TYPE(Velmora::Walker, Engine::Behaviour, "Velmora.Walker") {
 
 namespace {
 bool IsZero(const Vector3& v) { return v == Vector3(0.f); }
+} // namespace
 
-std::string PointText(const Vector3& p) {
+std::string Walker::PointText(const Vector3& p) {
     return "(" + Engine::Format::Fixed(p.x, 1) + ", " + Engine::Format::Fixed(p.y, 1) + ", " +
            Engine::Format::Fixed(p.z, 1) + ")";
 }
-} // namespace
 
 void Walker::Awake() {
     npc = GetComponent<InteractiveNPC>();

@@ -89,6 +89,8 @@ protected:
     void EndProgressCheck();
     void SendArrived();
     float AnimatorSpeed() const;
+    // "(x, y, z)" with one decimal each.
+    static std::string PointText(const Engine::Vector3& point);
 
 private:
     Engine::Routine CheckDistance();

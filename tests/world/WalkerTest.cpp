@@ -8,6 +8,10 @@
 #include "support/EngineTest.h"
 #include "support/NavGeometry.h"
 #include "world/Conversationalist.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "world/PlayerWalker.h"
 #include "world/QueuedWalker.h"
 #include "world/Walker.h"
 
@@ -261,6 +265,32 @@ TEST_F(QueuedWalkerTest, AMissingOrEmptyPatrolDoesNothing) {
     EXPECT_EQ(gap->currentWaypoint, 1);
     EXPECT_TRUE(logs.Contains("QueuedWalker::Waypoint:: guard body has no waypoint 1 to walk to"));
     EXPECT_LT(glm::distance(gap->transform().position(), Vector3(-4, 0, -2)), 1.2f) << "it stays at the last it reached";
+}
+
+TEST_F(WalkerTest, PlayerTapWalksKeepOneMarkerEachAndClearItOnArrival) {
+    ASSERT_TRUE(Template::RegisterFromText(R"(<templates><template name="AuraModular"><object name="Aura"/></template></templates>)"));
+    GameObject* avatar = GameObject::Create("PlayerAvatar");
+    avatar->transform().SetPosition({-4, 0, -4});
+    avatar->AddComponent<NavMeshAgent>();
+    auto* walker = avatar->AddComponent<Velmora::PlayerWalker>();
+    Step();
+    auto count = [](const std::string& prefix) {
+        int found = 0;
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects())
+            found += root->name.rfind(prefix, 0) == 0 && !root->destroyPending();
+        return found;
+    };
+    walker->walkTo({4, 0, -4});
+    Step(30);
+    walker->walkTo({-4, 0, 3});
+    Step();
+    EXPECT_EQ(count("Aura"), 1) << "the tapped-spot marker moved";
+    EXPECT_EQ(count("WalkerDestination Target"), 1) << "the walk's target marker is reused";
+    Step(60 * 10);
+    EXPECT_LT(glm::distance(avatar->transform().position(), Vector3(-4, 0, 3)), 0.7f);
+    EXPECT_FALSE(walker->enabled()) << "the walker rests between walks";
+    EXPECT_EQ(count("Aura"), 0) << "the marker goes when the walk ends";
+    EXPECT_FALSE(Fired("player.arrived.(-4.0, 0.0, 3.0)")) << "the player fires no arrival event";
 }
 
 } // namespace
