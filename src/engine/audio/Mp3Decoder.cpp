@@ -82,7 +82,8 @@ DecodeResult<Pcm16> Mp3Decoder::Decode(std::span<const std::uint8_t> bytes) {
         }
         const std::size_t start = pcm.interleaved.size();
         pcm.interleaved.resize(start + done / 2);
-        std::memcpy(pcm.interleaved.data() + start, buffer.data(), done / 2 * 2);
+        // A read that gave nothing (a new format, the end) leaves nothing to copy.
+        if (done >= 2) std::memcpy(pcm.interleaved.data() + start, buffer.data(), done / 2 * 2);
         if (error == MPG123_OK || error == MPG123_NEW_FORMAT) continue;
         if (error == MPG123_DONE) break;
         return Failure("decode", error);
