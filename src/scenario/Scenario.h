@@ -145,6 +145,8 @@ public:
     bool Save();
     // Copies the online scenario's folder into the local folder and marks the entry local.
     bool MakeLocal();
+    // Changes with every unload, so that work started for one load can tell it is stale.
+    std::uint64_t generation() const { return loadGeneration; }
     // Clones `oldScenario` (MakeClone), downloading it first when it is an online scenario not yet
     // on the device; a download that ends without a copy leaves nothing cloned.
     Engine::Routine SaveCloned(ScenarioManifestItem oldScenario, std::string newName, std::string newLang,

@@ -12,6 +12,8 @@
 #include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManager.h"
 #include "world/Conversationalist.h"
+#include "world/GoogleSpeechDownloader.h"
+#include "world/GoogleTranslateBuffer.h"
 #include "world/InteractivePhone.h"
 #include "world/SpawnManager.h"
 
@@ -69,6 +71,9 @@ void Scenario::UnloadScenario() {
     SpeechLine::allSpeechLines.clear();
     SpawnManager::UnloadSpawnedObjects(true);
     InteractivePhone::ClearNPCs();
+    // Speech and translation requests of this run answer into nothing now; their counts start again.
+    GoogleSpeechDownloader::Reset();
+    GoogleTranslateBuffer::Abandon();
 }
 
 } // namespace Velmora

@@ -191,7 +191,7 @@ bool AttachForm(WebTransfer& transfer) {
     const WebForm& form = transfer.request->form();
     CURL* easy = transfer.easy;
     if (!form.IsMultipart()) {
-        transfer.postBody = UrlEncoding::EncodeForm(form);
+        transfer.postBody = form.RawBody() ? *form.RawBody() : UrlEncoding::EncodeForm(form);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(transfer.postBody.size()));
@@ -275,6 +275,7 @@ std::size_t FormSize(const WebForm& form) {
     std::size_t size = 0;
     for (const auto& field : form.Fields()) size += field.name.size() + field.value.size();
     for (const auto& file : form.Files()) size += file.name.size() + file.bytes.size();
+    if (form.RawBody()) size += form.RawBody()->size();
     return size;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,9 +45,14 @@ public:
     const std::vector<FilePart>& Files() const { return files; }
     bool IsMultipart() const { return !files.empty(); }
 
+    // A body sent as it is instead of the fields (a JSON document); the request's headers give its type.
+    void SetRawBody(std::string bytes) { raw = std::move(bytes); }
+    const std::optional<std::string>& RawBody() const { return raw; }
+
 private:
     std::vector<Field> fields;
     std::vector<FilePart> files;
+    std::optional<std::string> raw;
 };
 
 } // namespace Engine
