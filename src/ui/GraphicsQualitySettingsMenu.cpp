@@ -2,6 +2,7 @@
 
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/RenderQuality.h"
 #include "engine/core/StaticFields.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
@@ -36,6 +37,7 @@ void GraphicsQualitySettingsMenu::LoadPreferences() {
         return;
     }
     qualityLevel = stored;
+    Engine::RenderQuality::SetLevel(qualityLevel);
 }
 
 void GraphicsQualitySettingsMenu::SetGraphicsQuality(std::int32_t i) {
@@ -46,6 +48,7 @@ void GraphicsQualitySettingsMenu::SetGraphicsQuality(std::int32_t i) {
         return;
     }
     qualityLevel = i;
+    Engine::RenderQuality::SetLevel(qualityLevel);
     Save();
     SessionActions::Log("selected quality settings", qualityLevelNames[static_cast<std::size_t>(i)]);
 }

@@ -16,7 +16,7 @@ public:
 
     // The quality levels by name, in index order, as the scene data lists them.
     std::vector<std::string> qualityLevelNames;
-    // The level in use; kept here until a renderer takes it.
+    // The level in use, handed to the renderer whenever it is set.
     inline static std::int32_t qualityLevel = 0;
 
     void LoadPreferences();

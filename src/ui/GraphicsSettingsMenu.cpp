@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticFields.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/RenderQuality.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScreenResolutions.h"
 #include "engine/text/InvariantNumber.h"
@@ -80,6 +81,7 @@ void GraphicsSettingsMenu::Save() {
     SaveDeviceSetting(ShaderLodKey, shaderQuality);
     SaveDeviceSetting(MaxNpcsKey, maxNonCriticalNPCs);
     SaveDeviceSetting(MaxCarsKey, maxNonCriticalCars);
+    Engine::RenderQuality::SetMaximumShaderLod(shaderQuality);
 }
 
 void GraphicsSettingsMenu::open(bool playSound) {
@@ -95,6 +97,7 @@ void GraphicsSettingsMenu::SetDisplayFps(bool b) {
 
 void GraphicsSettingsMenu::SetShaderQuality(std::int32_t q) {
     shaderQuality = std::max(q, MinShaderQuality);
+    Engine::RenderQuality::SetMaximumShaderLod(shaderQuality);
 }
 
 void GraphicsSettingsMenu::SetMaxNonCriticalNPCs(std::int32_t q) {

@@ -40,7 +40,7 @@ public:
     // Applied to the avatar when this menu closes.
     inline static bool displayAvatar = true;
     inline static bool displayFps = true;
-    // The most detailed shader level the renderer uses; kept here until a renderer takes it.
+    // The most detailed shader level the renderer uses.
     inline static std::int32_t shaderQuality = 1000;
     // The user's setting record's field of the same name, which the pedestrian spawners read.
     inline static std::int32_t& maxNonCriticalNPCs = UserSettings::maxNonCriticalNPCs;

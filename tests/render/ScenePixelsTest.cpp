@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RenderQuality.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/ForwardRenderer.h"
@@ -75,6 +76,9 @@ TEST_F(ScenePixelsTest, PointLightsBrightenAndBlendedSurfacesShowWhatIsBehind) {
     const int unlit = Centre(StepAndCapture()).r;
     pointLights.push_back({{0.f, 0.f, 3.5f}, Engine::Color::white, 2.f, 4.f});
     EXPECT_GT(Centre(StepAndCapture()).r, unlit + 40);
+    // The settings' lowest shader detail leaves point lights out.
+    Engine::RenderQuality::SetMaximumShaderLod(200);
+    EXPECT_EQ(Centre(StepAndCapture()).r, unlit);
 
     pointLights.clear();
     draws.clear();

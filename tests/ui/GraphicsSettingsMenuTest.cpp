@@ -1,5 +1,6 @@
 #include "ui/GraphicsSettingsMenu.h"
 #include "core/SessionActions.h"
+#include "engine/core/RenderQuality.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScreenResolutions.h"
 #include "engine/io/KeyValueStore.h"
@@ -106,6 +107,7 @@ TEST_F(GraphicsSettingsMenuTest, SliderValuesAreRoundedHalvesToEvenAndLimited) {
     }
     menu->SetShaderQuality(static_cast<Engine::Slider*>(nullptr));
     EXPECT_EQ(GraphicsSettingsMenu::shaderQuality, 100);
+    EXPECT_EQ(Engine::RenderQuality::maximumShaderLod(), 100) << "applied to the renderer at once";
 }
 
 TEST_F(GraphicsSettingsMenuTest, ABurstOfScaleChangesAppliesOnlyTheLastOneSecondAfterIt) {
@@ -189,9 +191,11 @@ TEST_F(GraphicsSettingsMenuTest, AQualityLevelIsStoredAndLoggedByNameAndOnlyLoad
     EXPECT_EQ(GraphicsQualitySettingsMenu::qualityLevel, 0) << "nothing is loaded at start";
     session->LoadPreferences();
     EXPECT_EQ(GraphicsQualitySettingsMenu::qualityLevel, 1);
+    EXPECT_EQ(Engine::RenderQuality::level(), 1) << "the renderer follows the loaded level";
 
     quality->SetGraphicsQuality(2);
     EXPECT_EQ(GraphicsQualitySettingsMenu::qualityLevel, 2);
+    EXPECT_EQ(Engine::RenderQuality::level(), 2);
     EXPECT_EQ(KeyValueStore::GetInt("GraphicsQualitySettings"), 2);
     EXPECT_EQ(actions, std::vector<std::string>{"selected quality settings: High"});
 

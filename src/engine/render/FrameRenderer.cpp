@@ -1,5 +1,6 @@
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/core/RenderQuality.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ForwardRenderer.h"
@@ -35,6 +36,7 @@ void FrameRenderer::DrawView(const RenderView& view, bool clear) {
     Lighting lighting;
     for (const SceneSource& source : sources)
         source(*forwardRenderer, lighting, view);
+    if (RenderQuality::maximumShaderLod() < RenderQuality::PointLightShaderLod) lighting.pointLights.clear();
     forwardRenderer->Render(view, lighting, clear);
     if (!lineDrawing.segments().empty()) {
         quadBatch->Begin(view.viewProjection(), view.size, true, view.origin);
