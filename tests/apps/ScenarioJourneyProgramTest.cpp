@@ -336,6 +336,25 @@ TEST_F(ScenarioJourneyProgramTest, AScenarioPlayedToItsEndThroughEventsSendsTheS
     EXPECT_EQ(scores[0].score, 10);
 }
 
+// Sent to the dispensary, the customer walks round the counter on the navigation mesh; the arrival
+// event ends the scenario with the score its response gives.
+TEST_F(ScenarioJourneyProgramTest, ACharacterSentOnAWalkArrivesAndItsArrivalEndsTheScenario) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "notify customer.sent.to.dispensary\n"
+                                           "expect-log Event fired: customer.arrived.dispensary waypoint timeout=30\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 5);
+}
+
 // The learner talks to the customer: the question is answered in the customer's speech bubble, the
 // advice is offered only once the symptoms were asked about, on its own tab, and saying it is
 // answered by the response that scores and ends the visit.
