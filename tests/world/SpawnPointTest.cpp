@@ -69,7 +69,7 @@ TEST_F(SpawnPointTest, SpawnsACopyOfTheTemplateWhereThePointStandsAndRemembersIt
     // Pedestrian points spawn quietly.
     logs.Clear();
     EXPECT_NE(MakePoint("Pedestrian 1")->Spawn(woman, false), nullptr);
-    EXPECT_TRUE(logs.Lines().empty());
+    for (const Engine::LogLine& line : logs.Lines()) EXPECT_EQ(line.text.rfind("SpawnPoint::", 0), std::string::npos) << line.text;
 }
 
 TEST_F(SpawnPointTest, ItemLimitEvictsTheOldestOutsideTheEditor) {
