@@ -29,6 +29,8 @@ public:
     void Clear();
     // Reads the ids a registered root names again, after its text was parsed anew.
     void Reindex(Expression& root);
+    // Every registered root, in registration order.
+    const std::vector<Expression*>& Roots() const { return roots; }
 
     // Updates every root the event can change.
     void EventFired(std::string_view id, float value) const;

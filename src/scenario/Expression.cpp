@@ -92,6 +92,11 @@ void Expression::SetExpression(const std::string& expr) {
     ParseRoot(std::make_shared<const std::string>(expr));
 }
 
+void Expression::RewriteRoot(const std::string& expr) {
+    rootText = std::make_shared<const std::string>(expr);
+    ParseRoot(rootText);
+}
+
 void Expression::Clear() {
     atom.clear();
     op.clear();

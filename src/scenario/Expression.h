@@ -52,6 +52,8 @@ public:
     void CreateExpression(const std::string& expr);
     // Parses `expr` into this node and replays the events recorded so far.
     void SetExpression(const std::string& expr);
+    // A root's text replaced whole (renaming a character); the events so far are replayed.
+    void RewriteRoot(const std::string& expr);
     void SetExpression(const std::string& atom, const std::string& op);
     void SetExpression(std::unique_ptr<Expression> left, std::unique_ptr<Expression> right,
                        const std::string& op);

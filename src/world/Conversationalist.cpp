@@ -6,6 +6,7 @@
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
+#include "core/Notices.h"
 #include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
 #include "core/SoundVolumes.h"
@@ -22,12 +23,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
+#include "scenario/Expression.h"
+#include "scenario/InteractResponse.h"
+#include "scenario/Response.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "world/Walker.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <string_view>
 
@@ -181,6 +186,13 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
     if (!element) {
         Log::Warning("Conversationalist::NetworkLoadNPCData:: Couldn't load NPC data for " + elementPath +
                      "[@id='" + characterId + "']");
+        ready = true;
+        return;
+    }
+    if (const std::string readId = element.attribute("id").as_string(); !IsAcceptableId(readId)) {
+        // Ids name clip files and events: one holding separators or quotes is never taken.
+        Log::Error("Conversationalist::NetworkLoadNPCData:: Refused the character id [" + readId +
+                   "]: not a plain character id.");
         ready = true;
         return;
     }
@@ -488,6 +500,86 @@ void Conversationalist::PlayVoice(const Engine::ClipHandle& clip, const std::str
         source->volume = linear;
     source->clip = clip;
     source->PlayDelayed(VoiceStartDelay);
+}
+
+} // namespace Velmora
+
+namespace Velmora {
+
+namespace {
+bool IsIdCharacter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '_' || c == '-' || u >= 0x80;
+}
+
+// `text` with each occurrence of `from` that is a whole id (not part of a longer one) replaced.
+std::string ReplaceIdTokens(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string::npos;
+         found = text.find(from, found + 1)) {
+        const bool startsToken = found == 0 || !IsIdCharacter(text[found - 1]);
+        const std::size_t end = found + from.size();
+        const bool endsToken = end == text.size() || !IsIdCharacter(text[end]);
+        if (!startsToken || !endsToken || found < at) continue;
+        out.append(text, at, found - at);
+        out += to;
+        at = end;
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
+void RenameInResponses(const std::vector<Engine::Ref<Response>>& responses, const std::string& from,
+                       const std::string& to) {
+    for (const Engine::Ref<Response>& response : responses)
+        if (Response* r = response.Get()) r->ChangeNpcID(from, to);
+}
+} // namespace
+
+bool Conversationalist::IsAcceptableId(std::string_view characterId) {
+    if (characterId.empty() || characterId.find("..") != std::string_view::npos) return false;
+    return std::none_of(characterId.begin(), characterId.end(), [](char c) {
+        return c == '/' || c == '\\' || c == '"' || c == '\'' || std::iscntrl(static_cast<unsigned char>(c));
+    });
+}
+
+bool Conversationalist::ChangeNpcId(const std::string& newNpcID) {
+    if (newNpcID == NarratorId || !IsAcceptableId(newNpcID)) {
+        Log::Error("Conversationalist::ChangeNpcId::Refused to change npcID from " + npcID + " to [" +
+                   newNpcID + "]: not a plain character id.");
+        return false;
+    }
+    if (Find(newNpcID)) {
+        Log::Error("Conversationalist::ChangeNpcId::Tried to change npcID from " + npcID + " to " + newNpcID +
+                   " but " + newNpcID + " already exists!");
+        Notices::DisplayErrorTerm("ErrorMessage/Tried to use npcID that already exists");
+        return false;
+    }
+    const std::string old = id;
+    id = newNpcID;
+    for (const auto& [characterId, character] : allConversationalists)
+        if (const Conversationalist* c = character.Get())
+            for (const std::shared_ptr<DialogOption>& option : c->allDialogOptions)
+                RenameInResponses(option->responses, old, newNpcID);
+    for (const auto& [key, interactResponse] : Scenario::interactResponses) {
+        if (!interactResponse) continue;
+        if (interactResponse->npcid == old) interactResponse->npcid = newNpcID;
+        RenameInResponses(interactResponse->responses, old, newNpcID);
+    }
+    if (Scenario* scenario = Globals::scenario.Get()) {
+        const std::vector<Expression*> roots = scenario->allDependencies.Roots();
+        for (Expression* root : roots) {
+            const std::string text = root->original_root_expression();
+            const std::string renamed = ReplaceIdTokens(text, old, newNpcID);
+            if (renamed == text) continue;
+            root->RewriteRoot(renamed);
+            scenario->allDependencies.Reindex(*root);
+        }
+    }
+    std::erase_if(allConversationalists, [&](const auto& entry) { return entry.first == old; });
+    Register(newNpcID);
+    return true;
 }
 
 } // namespace Velmora

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora {
@@ -97,6 +98,12 @@ public:
     // Plays one line's voice: the clip through the voice source at the voice volume, else nothing
     // for `duration` seconds.
     void PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration);
+    // Gives the character a new id and renames it wherever the scenario names it: its dialogue
+    // responses, interaction responses and conditions (whole ids only). Refused, with the error box,
+    // when the id is in use, and, logged, when it is "", "narrator" or no plain id.
+    bool ChangeNpcId(const std::string& newNpcID);
+    // An id can name files and events: no separators, "..", quotes or control characters.
+    static bool IsAcceptableId(std::string_view characterId);
     // Starts a conversation: opens the dialogue menu for this character and reports the talk.
     virtual std::string talk(Engine::GameObject* target);
     // The dialogue menu closed.

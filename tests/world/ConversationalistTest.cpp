@@ -254,3 +254,19 @@ TEST_F(ConversationalistTest, ReadsItsDialogueAndStartingMoodAndWritesTheOptions
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConversationalistTest, AnIdThatCouldNameAnotherFileIsNotRead) {
+    WriteScenario(R"(<NPC id="../customer" name="Jess Arden"><spawn atLoad="true">Counter</spawn></NPC>)");
+    Conversationalist* customer = AddCharacter("../customer");
+    WaitForReading();
+    EXPECT_TRUE(customer->ready);
+    EXPECT_EQ(customer->id, "");
+    EXPECT_TRUE(
+        logs.Contains("Conversationalist::NetworkLoadNPCData:: Refused the character id [../customer]: "
+                      "not a plain character id.",
+                      LogLevel::Error));
+}
+
+} // namespace
