@@ -1,13 +1,17 @@
 #include "world/InteractiveNPC.h"
 
+#include "conversation/SpeechBubbleController.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace Velmora {
 
@@ -18,6 +22,8 @@ ENGINE_REGISTER_TYPE(Velmora::InteractiveNPC, Velmora::Conversationalist, "Velmo
 }
 
 namespace {
+// The head follows the bone once it is this far above or below it, in metres.
+constexpr float HeadFollowHeight = 0.1f;
 // Skeletons as the body templates name them, with and without the armature root and the head's
 // axis helpers.
 constexpr std::array<std::string_view, 4> HeadBonePaths{
@@ -35,7 +41,45 @@ void InteractiveNPC::Awake() {
     if (npcID.empty()) return;
     FindHead();
     if (objectName == "NARRATOR") head = nullptr;
-    if (!head) Log::Warning("InteractiveNPC::Awake:: No head transform found for " + name() + ".");
+    if (!head) {
+        Log::Warning("InteractiveNPC::Awake:: No head transform found for " + name() + ".");
+        return;
+    }
+    SetUpVoice();
+}
+
+void InteractiveNPC::SetUpVoice() {
+    Engine::GameObject& headObject = head->gameObject();
+    Engine::AudioSource* source = headObject.GetComponent<Engine::AudioSource>();
+    if (!source) {
+        source = headObject.AddComponent<Engine::AudioSource>();
+        source->playOnAwake = false;
+        source->loop = false;
+    }
+    voiceSource = source;
+    if (Engine::GameObject* bubble = speechBubbleObject.Get())
+        bubble->transform().SetParent(head.Get(), false);
+    else
+        Log::Info("InteractiveNPC::Awake:: " + name() + " had no speech bubble made for its head.");
+}
+
+void InteractiveNPC::Update() {
+    const Engine::Transform* bone = headTarget.Get();
+    Engine::Transform* carrier = head.Get();
+    if (bone && carrier)
+        desiredHeadTargetPosition = std::abs(bone->position().y - carrier->position().y) > HeadFollowHeight
+                                        ? bone->position()
+                                        : Engine::Vector3(0.f);
+    if (carrier && desiredHeadTargetPosition != Engine::Vector3(0.f)) {
+        carrier->SetPosition(desiredHeadTargetPosition);
+        if (isTalking)
+            if (SpeechBubbleController* bubble = npcText.Get()) bubble->SetMoveTarget();
+    }
+    Conversationalist::Update();
+}
+
+void InteractiveNPC::StopCoughing() {
+    if (coughRoutine) StopCoroutine(std::exchange(coughRoutine, {}));
 }
 
 void InteractiveNPC::FindHead() {

@@ -16,6 +16,8 @@ public:
     Engine::Ref<Engine::Transform> head;
     // The skeleton's head bone, or the child named "Head".
     Engine::Ref<Engine::Transform> headTarget;
+    // Where the head is placed this frame; zero: it stays.
+    Engine::Vector3 desiredHeadTargetPosition{0.f};
 
     // Seconds between coughs; 0 or less stops the cough.
     float coughFreq = std::numeric_limits<float>::max();
@@ -24,14 +26,18 @@ public:
     Engine::Coroutine coughRoutine;
 
     void Awake() override;
+    void Update() override;
 
     // Stores the cough and restarts the cough routine, which reads the fields anew on every turn.
     virtual void SetCoughing(float freq, bool isWet, float severity);
+    virtual void StopCoughing();
     bool IsCoughing() const { return coughRoutine && coughFreq > 0; }
 
 private:
     Engine::Routine Cough();
     void FindHead();
+    // The voice and the speech bubble sit on the head.
+    void SetUpVoice();
 };
 
 } // namespace Velmora

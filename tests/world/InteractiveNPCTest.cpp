@@ -1,5 +1,6 @@
 #include "world/InteractiveNPC.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -80,6 +81,34 @@ TEST_F(InteractiveNPCTest, NarratorHasNoHead) {
     EXPECT_FALSE(narrator->head);
     EXPECT_TRUE(logs.Contains("InteractiveNPC::Awake:: No head transform found for Narrator.",
                               Engine::LogLevel::Warning));
+}
+
+TEST_F(InteractiveNPCTest, TheVoiceAndBubbleSitOnTheHeadWhichKeepsUpWithItsBone) {
+    GameObject* body = Engine::Object::Instantiate(*Engine::Template::Find("WomanCasual"));
+    InteractiveNPC* character = Embody(*body);
+    ASSERT_TRUE(character->head);
+    ASSERT_TRUE(character->voiceSource);
+    EXPECT_EQ(&character->voiceSource->gameObject(), &character->head->gameObject());
+    EXPECT_FALSE(character->voiceSource->loop);
+    ASSERT_TRUE(character->speechBubbleObject) << "made from the stored bubble";
+    EXPECT_EQ(character->speechBubbleObject->transform().parent(), character->head.Get());
+
+    Engine::Transform* bone = character->headTarget.Get();
+    bone->SetPosition(bone->position() - Engine::Vector3(0, 0.05f, 0));
+    Step();
+    EXPECT_NE(character->head->position(), bone->position()) << "a small drop is not followed";
+    bone->SetPosition(bone->position() - Engine::Vector3(0, 0.6f, 0)); // sitting down
+    Step();
+    EXPECT_EQ(character->head->position(), bone->position());
+}
+
+TEST_F(InteractiveNPCTest, StoppingACoughEndsItsRoutine) {
+    InteractiveNPC* character = Embody(*GameObject::Create("Body"));
+    character->SetCoughing(2.f, true, 0.5f);
+    character->SetCoughing(1.f, false, 0.5f);
+    EXPECT_TRUE(character->IsCoughing());
+    character->StopCoughing();
+    EXPECT_FALSE(character->IsCoughing());
 }
 
 } // namespace
