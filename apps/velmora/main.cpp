@@ -5,6 +5,7 @@
 
 #include "script/Script.h"
 #include "script/ScriptDriver.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     Engine::World world;
     // Opened before the first scene, so that its menus are laid out for the window's size.
     const std::shared_ptr<Engine::WindowDisplay> display = options.headless ? nullptr : OpenProgramWindow(world);
+    // Heard only with a window; headless runs keep the null output, whatever devices there are.
+    if (display) Engine::AudioDevice::OpenSystemOutput();
     if (!Engine::SceneManager::LoadScene(options.scene)) {
         std::cerr << "velmora: the scene '" << options.scene
                   << "' could not be loaded (see the log above).\n";

@@ -29,7 +29,7 @@ struct Memory {
 mpg123_ssize_t ReadMemory(void* handle, void* buffer, std::size_t count) {
     auto& memory = *static_cast<Memory*>(handle);
     const std::size_t taken = std::min(count, memory.bytes.size() - memory.at);
-    std::memcpy(buffer, memory.bytes.data() + memory.at, taken);
+    if (taken > 0) std::memcpy(buffer, memory.bytes.data() + memory.at, taken);
     memory.at += taken;
     return static_cast<mpg123_ssize_t>(taken);
 }
