@@ -30,17 +30,20 @@ void ReportOpenMenu() {
     const Velmora::Menu* open = Velmora::Menu::currentlyOpen.Get();
     Engine::Log::Info(open ? "Velmora: open menu " + open->GetTypeName() : "Velmora: no menu is open");
 }
-// Frames of the real time that passed, until the window is closed (or `frames` have run).
-void RunWindowed(Engine::World& world, std::optional<int> frames) {
+// Frames of the real time that passed, until the window is closed (or `frames` have run); the
+// number of frames run.
+int RunWindowed(Engine::World& world, std::optional<int> frames) {
     // A stall (a slow load, a dragged window) counts as one long frame, not as a jump in the world.
     constexpr double longestFrame = 0.1;
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; !Engine::Application::isQuitting() && (!frames || frame < *frames); ++frame) {
+    int frame = 0;
+    for (; !Engine::Application::isQuitting() && (!frames || frame < *frames); ++frame) {
         const auto now = std::chrono::steady_clock::now();
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), longestFrame);
         last = now;
         world.Step(static_cast<float>(dt > 0 ? dt : 1.0 / 60.0));
     }
+    return frame;
 }
 } // namespace
 
@@ -113,8 +116,9 @@ int main(int argc, char** argv) {
     }
 
     if (display) {
-        RunWindowed(world, options.frames);
-        Engine::Log::Info("Velmora: the window was closed; exiting.");
+        const int frames = RunWindowed(world, options.frames);
+        Engine::Log::Info("Velmora: ran " + std::to_string(frames) + " frames of scene '" + options.scene +
+                          "' in the window; exiting.");
         ReportOpenMenu();
         FinishOutstandingRequests(world);
         return 0;

@@ -67,6 +67,10 @@ TEST(VelmoraProgramTest, TheCommandLineExplainsItselfAndRefusesWhatCannotRun) {
         {data + "--script=scripts/first.txt", "", 0, "Script scripts/first.txt passed: 1 step"},
         {data + "--frames=1 --server=http://127.0.0.1:9/", "", 0,
          "Using the service at http://127.0.0.1:9/ from the command line."},
+        // Without --headless and without a display the program runs headless all the same, and says so.
+        {"--data-dir '" VELMORA_SOURCE_DIR "/data' --frames 1",
+         "DISPLAY= WAYLAND_DISPLAY= VELMORA_DATA_DIR='" + velmora.dataFolder.string() + "'", 0,
+         "Velmora: no display found; running headless."},
         {data + "--frames 1", "VELMORA_DATA_DIR='" + (velmora.folder / "a-file" / "data").string() + "'", 1,
          "/a-file/data\" can't be used: cannot create it: Not a directory"},
     };

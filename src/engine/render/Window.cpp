@@ -2,12 +2,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <string_view>
+
 namespace Engine {
 
 namespace {
-// SDL's video part is started per window and for each probe, and stopped as often.
+// SDL's video part is started per window and for each probe, and stopped as often. Without a
+// display SDL falls back to drivers that show nothing; those count as no display.
 bool StartVideo() {
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display (only SDL's %s video driver is available)", std::string(driver).c_str());
+        return false;
+    }
+    return true;
 }
 
 void StopVideo() {
