@@ -16,6 +16,14 @@ std::filesystem::path StartupFolders::DefaultContentFolder() {
     return "data";
 }
 
+std::filesystem::path StartupFolders::ModelsFolder(const std::filesystem::path& content) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(content / "models", ec)) return content / "models";
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return content / "models";
+    return (program.parent_path() / VELMORA_MODELS_FROM_PROGRAM).lexically_normal();
+}
+
 std::string StartupFolders::DataFolderProblem(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

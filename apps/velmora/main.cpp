@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     }
     Engine::DataFolder::SetContentRoot(options.dataDir.empty() ? StartupFolders::DefaultContentFolder()
                                                                : std::filesystem::path(options.dataDir));
+    Engine::DataFolder::SetModelsRoot(StartupFolders::ModelsFolder(Engine::DataFolder::ContentRoot()));
     if (!options.serverUrl.empty()) Velmora::WebserverManager::SetCommandLineServerUrl(options.serverUrl);
     if (options.requestDeadline) {
         Engine::WebTimeouts timeouts = Engine::WebClient::DefaultTimeouts();

@@ -28,6 +28,7 @@ EngineTest::EngineTest() {
     dataDir = MakeTemporaryFolder();
     Engine::DataFolder::SetRoot(dataDir);
     Engine::DataFolder::SetContentRoot(SourcePath("data"));
+    Engine::DataFolder::SetModelsRoot(std::filesystem::path(VELMORA_BINARY_DIR) / "data" / "models");
     Engine::Log::SetEchoToStandardError(false);
     world = std::make_unique<Engine::World>();
     // Real time passes with the frames a test steps, so a wait of minutes takes no wall time.

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WorldService.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/model/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,8 @@ ENGINE_REGISTER_TYPE(Engine::Animator, Engine::Behaviour, "Engine.Animator") {
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode)
         .Field("logWarnings", &Animator::logWarnings)
-        .Field("applyRootMotion", &Animator::applyRootMotion);
+        .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Property("avatar", &Animator::avatarName, &Animator::SetAvatarName);
 }
 
 namespace {
@@ -192,9 +195,62 @@ void Animator::Advance(float seconds) {
         player.Advance(scaled, parameters, happenings);
     const Ref<Animator> alive(this);
     Tell(happenings);
+    if (!alive) return;
+    const std::optional<Vector3> travel = PoseBody(scaled);
     if (!alive || !applyRootMotion || scaled <= 0.f || players.empty()) return;
-    if (const AnimatorState* state = players.front().CurrentState(); state && state->rootVelocity)
-        rootMotion.Invoke(transform().rotation() * (*state->rootVelocity * state->speed * scaled), seconds);
+    if (travel) {
+        rootMotion.Invoke(*travel, seconds);
+    } else if (const AnimatorState* state = players.front().CurrentState(); state && state->rootVelocity) {
+        rootDelta = transform().rotation() * (*state->rootVelocity * state->speed * scaled);
+        rootMotion.Invoke(rootDelta, seconds);
+    }
+}
+
+void Animator::SetAvatarName(std::string name) {
+    avatarFile = std::move(name);
+    bodyBound = false;
+}
+
+void Animator::BindBody() {
+    bodyBound = true;
+    std::shared_ptr<const ModelAsset> model;
+    if (!avatarFile.empty()) {
+        model = ModelLibrary::Load(avatarFile);
+    } else if (const auto* mesh = GetComponentInChildren<SkinnedMeshRenderer>(true); mesh && mesh->model()) {
+        model = ModelLibrary::Load(mesh->modelName());
+    }
+    body.Bind(transform(), model);
+}
+
+std::optional<Vector3> Animator::PoseBody(float seconds) {
+    if (!bodyBound) BindBody();
+    rootDelta = Vector3(0.f);
+    if (!body.bound()) return std::nullopt;
+    const auto clipOf = [&](const AnimatorState* state) {
+        return state ? body.model()->FindClip(state->clip) : nullptr;
+    };
+    const auto stepOf = [&](const AnimatorStateInfo& info) {
+        return info.length > 0.f ? seconds * info.speed / info.length : 0.f;
+    };
+    std::vector<AnimatorSkeleton::Layer> layers;
+    for (const AnimatorLayerPlayer& player : players) {
+        const AnimatorStateInfo current = player.Current();
+        const AnimatorStateInfo next = player.Next();
+        layers.push_back({{clipOf(player.CurrentState()), current.normalizedTime, current.loop, stepOf(current)},
+                          {clipOf(player.NextState()), next.normalizedTime, next.loop, stepOf(next)},
+                          player.TransitionWeight()});
+    }
+    const Vector3 travel = body.Pose(layers);
+    const Ref<Animator> alive(this);
+    for (int layer = 0; layer < layerCount() && alive; ++layer) animatorIK.Invoke(layer);
+    if (!alive) return std::nullopt;
+    ik.Apply(body, transform());
+    if (players.empty() || !clipOf(players.front().CurrentState())) return std::nullopt;
+    // The travel is in the space of the root bone's parent (the body's object, or its armature).
+    const Transform* root = body.Bone(body.model()->nodes[static_cast<std::size_t>(body.model()->joints.front())].name);
+    const Transform* space = root ? root->parent() : nullptr;
+    rootDelta = space ? space->TransformPoint(travel) - space->TransformPoint(Vector3(0.f)) : travel;
+    return rootDelta;
 }
 
 void Animator::StepFrame() {

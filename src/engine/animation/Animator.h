@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorIK.h"
 #include "engine/animation/AnimatorLayerPlayer.h"
 #include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/AnimatorSkeleton.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdateMode.h"
 #include "engine/core/Behaviour.h"
@@ -10,6 +12,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +24,11 @@ namespace Engine {
 // game time (or real time with UnscaledTime) times `speed`. State entries and exits are told through
 // the two events; animation events are sent by name to the object's components, receiver optional.
 // Switching the animator off returns it to its default states and parameter values.
+//
+// On a body (the model named by `avatar`, else that of the first skinned mesh below) each update
+// also poses the bones from the states' clips, then tells `animatorIK` so that listeners can set the
+// goals, and applies them. The clip's travel of the body's root is then its root motion (else the
+// state's own rootVelocity).
 class Animator : public Behaviour {
 public:
     float speed = 1.f;
@@ -34,6 +42,7 @@ public:
     // After each update while applyRootMotion is on and the first layer's state moves: the world
     // position change of that update and its seconds (never 0).
     Event<const Vector3&, float> rootMotion;
+    Event<int> animatorIK; // the layer; goals set here apply to this frame's pose
 
     void Awake() override;
     void OnDisable() override;
@@ -42,6 +51,21 @@ public:
     std::string controllerName() const { return controllerFile; }
     void SetControllerName(std::string name);
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    std::string avatarName() const { return avatarFile; }
+    void SetAvatarName(std::string name);
+    const AnimatorSkeleton& skeleton() const { return body; }
+    // The root motion of the last update, in world space.
+    Vector3 deltaPosition() const { return rootDelta; }
+
+    void SetIKPosition(AvatarIKGoal goal, const Vector3& position) { ik[goal].position = position; }
+    void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { ik[goal].rotation = rotation; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight) { ik[goal].positionWeight = weight; }
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight) { ik[goal].rotationWeight = weight; }
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return ik[goal].position; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return ik[goal].positionWeight; }
+    void SetLookAtPosition(const Vector3& position) { ik.lookAtPosition = position; }
+    void SetLookAtWeight(float weight) { ik.lookAtWeight = weight; }
+    float GetLookAtWeight() const { return ik.lookAtWeight; }
     const AnimatorController* controller() const { return runtime.get(); }
 
     void SetFloat(std::string_view name, float value);
@@ -78,12 +102,20 @@ private:
     const AnimatorLayerPlayer* Layer(int layer, std::string_view caller);
     void Warn(std::string_view caller, std::string_view about, const std::string& text);
     void Tell(const std::vector<AnimatorHappening>& happenings);
+    // The body's root travel in the world, when its first layer's state has a clip.
+    std::optional<Vector3> PoseBody(float seconds);
+    void BindBody();
 
     std::string controllerFile;
     std::shared_ptr<const AnimatorController> runtime;
     AnimatorParameters parameters;
     std::vector<AnimatorLayerPlayer> players;
     std::set<std::string, std::less<>> warned; // each warning once per animator
+    std::string avatarFile;
+    AnimatorSkeleton body;
+    bool bodyBound = false;
+    AnimatorIK ik;
+    Vector3 rootDelta{0.f};
 };
 
 } // namespace Engine

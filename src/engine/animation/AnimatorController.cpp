@@ -195,6 +195,7 @@ std::optional<AnimationEvent> ReadEvent(const pugi::xml_node& node, float length
 std::optional<AnimatorState> ReadState(const pugi::xml_node& node, std::string& fault) {
     AnimatorState state;
     state.name = node.attribute("name").value();
+    state.clip = node.attribute("clip").as_string(state.name.c_str());
     const auto length = Number(node, "length", 1.f);
     const auto speed = Number(node, "speed", 1.f);
     if (!length || !speed || *length < 0.f || *speed < 0.f) {

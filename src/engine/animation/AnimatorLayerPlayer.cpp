@@ -31,6 +31,11 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const Playback& playback) const {
     return {state.name, layer->name, normalized, state.length, state.speed, state.loop};
 }
 
+float AnimatorLayerPlayer::TransitionWeight() const {
+    if (!transition) return 0.f;
+    return transition->duration > 0.f ? std::clamp(elapsed / transition->duration, 0.f, 1.f) : 1.f;
+}
+
 void AnimatorLayerPlayer::Advance(float seconds, AnimatorParameters& parameters,
                                   std::vector<AnimatorHappening>& out) {
     if (!entered) {

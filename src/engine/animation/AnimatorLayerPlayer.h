@@ -25,7 +25,10 @@ public:
     AnimatorStateInfo Current() const { return Info(current); }
     AnimatorStateInfo Next() const { return transition ? Info(next) : AnimatorStateInfo{}; }
     bool InTransition() const { return transition != nullptr; }
+    // What a pose is made of: the states playing and how far the transition has come (0 to 1).
     const AnimatorState* CurrentState() const { return current.state >= 0 ? &StateOf(current) : nullptr; }
+    const AnimatorState* NextState() const { return transition ? &StateOf(next) : nullptr; }
+    float TransitionWeight() const;
 
 private:
     struct Playback {

@@ -10,9 +10,11 @@
 
 namespace Engine {
 
-// A state of a layer: an animation of `length` seconds played at `speed`, looping or not.
+// A state of a layer: an animation of `length` seconds played at `speed`, looping or not. On a
+// body, `clip` names the skeletal clip it shows (the state's own name when not given).
 struct AnimatorState {
     std::string name;
+    std::string clip;
     float length = 1.f;
     float speed = 1.f;
     bool loop = false;

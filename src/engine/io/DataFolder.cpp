@@ -18,6 +18,11 @@ std::filesystem::path& Content() {
     return root;
 }
 
+std::filesystem::path& Models() {
+    static std::filesystem::path root;
+    return root;
+}
+
 std::filesystem::path FromEnvironment() {
     if (const char* dir = std::getenv("VELMORA_DATA_DIR"); dir && *dir) return dir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
@@ -36,5 +41,9 @@ void DataFolder::SetRoot(const std::filesystem::path& root) { RootOverride() = r
 std::filesystem::path DataFolder::ContentRoot() { return Content(); }
 
 void DataFolder::SetContentRoot(const std::filesystem::path& root) { Content() = root; }
+
+std::filesystem::path DataFolder::ModelsRoot() { return Models().empty() ? Content() / "models" : Models(); }
+
+void DataFolder::SetModelsRoot(const std::filesystem::path& root) { Models() = root; }
 
 } // namespace Engine

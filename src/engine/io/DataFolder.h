@@ -14,6 +14,11 @@ public:
     // The folder of shipped content (scenes, templates, terms); set by the program from --data-dir.
     static std::filesystem::path ContentRoot();
     static void SetContentRoot(const std::filesystem::path& root);
+
+    // The models made at build time: "models" in the content folder unless set apart (a build tree
+    // keeps them in its own data folder, away from the committed content). An empty path unsets it.
+    static std::filesystem::path ModelsRoot();
+    static void SetModelsRoot(const std::filesystem::path& root);
 };
 
 } // namespace Engine

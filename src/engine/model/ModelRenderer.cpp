@@ -1,0 +1,18 @@
+#include "engine/model/ModelRenderer.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/model/ModelLibrary.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Engine::ModelRenderer, Engine::Behaviour, "Engine.ModelRenderer") {
+    type.Property("model", &ModelRenderer::modelName, &ModelRenderer::SetModelName)
+        .Field("castShadows", &ModelRenderer::castShadows);
+}
+
+void ModelRenderer::SetModelName(std::string name) {
+    modelFile = std::move(name);
+    asset = modelFile.empty() ? nullptr : ModelLibrary::Load(modelFile);
+}
+
+} // namespace Engine
