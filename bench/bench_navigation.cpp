@@ -61,6 +61,10 @@ BENCHMARK_CAPTURE(BuildNavMesh, Ward, "Ward")->Unit(benchmark::kMillisecond);
 // Each agent walks between random points of the shop floor; a frame is one World step.
 void WalkingFrame(benchmark::State& state) {
     LoadedScene loaded("Pharmacy");
+    if (!loaded.loaded) {
+        state.SkipWithError("the pharmacy has no navigation mesh");
+        return;
+    }
     Random::Seed(7);
     auto randomPoint = [] {
         NavMeshHit hit;
