@@ -5,9 +5,8 @@
 
 namespace Engine {
 
-ENGINE_REGISTER_TYPE(Engine::ModelRenderer, Engine::Behaviour, "Engine.ModelRenderer") {
-    type.Property("model", &ModelRenderer::modelName, &ModelRenderer::SetModelName)
-        .Field("castShadows", &ModelRenderer::castShadows);
+ENGINE_REGISTER_TYPE(Engine::ModelRenderer, Engine::Renderer, "Engine.ModelRenderer") {
+    type.Property("model", &ModelRenderer::modelName, &ModelRenderer::SetModelName);
 }
 
 void ModelRenderer::SetModelName(std::string name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/model/Renderer.h"
 #include "engine/model/ModelAsset.h"
 
 #include <memory>
@@ -10,10 +10,8 @@ namespace Engine {
 
 // Shows a model's unskinned meshes, its node tree hung from this object. Headless it only loads
 // the model, so that what a window would show is known.
-class ModelRenderer : public Behaviour {
+class ModelRenderer : public Renderer {
 public:
-    bool castShadows = true;
-
     std::string modelName() const { return modelFile; }
     void SetModelName(std::string name);
     const ModelAsset* model() const { return asset.get(); }

@@ -7,10 +7,9 @@
 
 namespace Engine {
 
-ENGINE_REGISTER_TYPE(Engine::SkinnedMeshRenderer, Engine::Behaviour, "Engine.SkinnedMeshRenderer") {
+ENGINE_REGISTER_TYPE(Engine::SkinnedMeshRenderer, Engine::Renderer, "Engine.SkinnedMeshRenderer") {
     type.Property("model", &SkinnedMeshRenderer::modelName, &SkinnedMeshRenderer::SetModelName)
-        .Property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::SetMeshName)
-        .Field("castShadows", &SkinnedMeshRenderer::castShadows);
+        .Property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::SetMeshName);
 }
 
 void SkinnedMeshRenderer::Start() { BindBones(); }

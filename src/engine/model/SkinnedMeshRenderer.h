@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/model/Renderer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/model/ModelAsset.h"
@@ -16,10 +16,8 @@ namespace Engine {
 // rest pose under its parent joint's, so a body brings its own skeleton when its object has none.
 // Bones are bound before the first frame (scene data sets the model after waking) and on a change.
 // Animators move the bones; this only reads them.
-class SkinnedMeshRenderer : public Behaviour {
+class SkinnedMeshRenderer : public Renderer {
 public:
-    bool castShadows = true;
-
     void Start() override;
 
     std::string modelName() const { return modelFile; }

@@ -7,6 +7,7 @@
 #include "engine/input/ScreenCapture.h"
 #include "engine/input/ScreenResolutions.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/ModelDrawing.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
@@ -43,6 +44,9 @@ WindowDisplay::OpenResult WindowDisplay::Open(const WindowSettings& settings) {
     std::string error;
     display->frameRenderer = FrameRenderer::Create(error);
     if (!display->frameRenderer) return {nullptr, error};
+    display->frameRenderer->AddSceneSource(
+        [models = std::make_shared<ModelDrawing>()](ForwardRenderer& renderer, Lighting& lighting,
+                                                    const RenderView& view) { models->Submit(renderer, lighting, view); });
     display->events = std::make_unique<WindowEvents>(*display->sdlWindow);
     WindowDisplay* raw = display.get();
     display->events->onResize = [raw] { raw->WindowResized(); };
