@@ -20,6 +20,7 @@ std::vector<std::string> UserSettings::allLanguagesCodes;
 bool UserSettings::autoTranslate = true;
 std::string UserSettings::playerName = "Player";
 float UserSettings::readSpeed = 1.f;
+bool UserSettings::headBob = true;
 std::int32_t UserSettings::playerDefaultRole = 0;
 std::int32_t UserSettings::playerAvatar = 0;
 std::int32_t UserSettings::maxNonCriticalNPCs = 5;
@@ -35,6 +36,7 @@ Engine::StaticReset reset{[] {
     UserSettings::autoTranslate = true;
     UserSettings::playerName = "Player";
     UserSettings::readSpeed = 1.f;
+    UserSettings::headBob = true;
     UserSettings::playerDefaultRole = 0;
     UserSettings::playerAvatar = 0;
     UserSettings::maxNonCriticalNPCs = 5;

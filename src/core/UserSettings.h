@@ -36,6 +36,8 @@ struct UserSettings {
     // Accessibility: the factor on the time texts stay shown.
     static float readSpeed;
 
+    // Controls: the camera bobs while walking.
+    static bool headBob;
     // Controls: the keyboard-and-mouse scheme rather than the basic one.
     static bool gamerControls;
 };

@@ -19,7 +19,7 @@ public:
     inline static bool invertMouseX = false;
     inline static float mouseSensitivity = 1.f;
     // Camera head bob while walking; true until the settings load.
-    inline static bool headBob = true;
+    inline static bool& headBob = UserSettings::headBob;
     // The settings record's scheme, read all over the program; true until the settings first load.
     inline static bool& gamerControls = UserSettings::gamerControls;
     // The last one woken; the first-time setup opens it.

@@ -85,6 +85,10 @@ void DialogMenu::open(bool playSound) {
         Log::Error("DialogMenu::open::No character to talk to.");
         return;
     }
+    if (character->IsDead()) {
+        Log::Info("DialogMenu::open::Tried to open dialog menu for a dead NPC " + character->npcID);
+        return;
+    }
     if (SpeechBubbleController* bubble = character->npcText.Get()) bubble->SetInteracting(true);
     if (character->selectedClass.empty()) {
         if (character->allDialogClasses.empty()) {

@@ -11,9 +11,8 @@ namespace Velmora {
 namespace {
 
 bool IsDigest(const std::string& text) {
-    return text.size() == 64 && std::ranges::all_of(text, [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return text.size() == 64 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
@@ -36,7 +35,8 @@ std::optional<AvatarCatalogue> AvatarCatalogue::Parse(std::string_view json, std
             entry.sha256 = item["sha256"].get<std::string>();
         }
         if (!shaped || !Engine::SafePath::IsSafeName(entry.file) || !IsDigest(entry.sha256)) {
-            refusal = "entry " + std::to_string(catalogue.list.size() + 1) + " of the avatar catalogue is unusable";
+            refusal =
+                "entry " + std::to_string(catalogue.list.size() + 1) + " of the avatar catalogue is unusable";
             return std::nullopt;
         }
         catalogue.list.push_back(std::move(entry));

@@ -43,14 +43,16 @@ public:
 
     // Loads the avatar `reference` names in the catalogue as the template `key`, on routines of
     // `owner`: they end, and the transfer with them, when its object goes.
-    static std::shared_ptr<AvatarDownload> Load(Engine::Behaviour& owner, std::string reference, std::string key);
+    static std::shared_ptr<AvatarDownload> Load(Engine::Behaviour& owner, std::string reference,
+                                                std::string key);
     // Brings every avatar the catalogue lists into the data folder, registering none.
     static std::shared_ptr<AvatarDownload> DownloadAll(Engine::Behaviour& owner);
 
 private:
     struct Reply;
 
-    static Engine::Routine RunLoad(std::shared_ptr<AvatarDownload> self, std::string reference, std::string key);
+    static Engine::Routine RunLoad(std::shared_ptr<AvatarDownload> self, std::string reference,
+                                   std::string key);
     static Engine::Routine RunDownloadAll(std::shared_ptr<AvatarDownload> self);
     // The catalogue into `catalogue`; on failure the download ends failed.
     Engine::Routine FetchCatalogue(AvatarCatalogue& catalogue);

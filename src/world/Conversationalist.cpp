@@ -28,6 +28,7 @@
 #include "scenario/Response.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "world/AttackableEntity.h"
 #include "world/Walker.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ void Conversationalist::Awake() {
 }
 
 void Conversationalist::Start() {
+    if (!attackableEntity) attackableEntity = gameObject().GetComponent<AttackableEntity>();
     const Scenario* scenario = Globals::scenario.Get();
     if (!scenario || scenario->xmlFilename.empty()) return;
     Log::Info("Conversationalist::Start:: " + name() + " npcID: " + npcID + " xPath: " + xPath +
@@ -467,8 +469,17 @@ void Conversationalist::FindVoiceSource() {
 }
 
 Engine::Routine Conversationalist::FireSpeech(std::shared_ptr<Speech> s) {
+    if (IsDead()) {
+        Log::Info("Conversationalist::FireSpeech::Tried to talk while dead? " + npcID);
+        co_return;
+    }
     co_await Engine::WaitForSeconds(s->delay);
     SetSpeech(s->speechLines);
+}
+
+bool Conversationalist::IsDead() const {
+    const AttackableEntity* body = attackableEntity.Get();
+    return body && body->dead;
 }
 
 void Conversationalist::SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines) {

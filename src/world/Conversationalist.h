@@ -22,6 +22,7 @@
 
 namespace Velmora {
 
+class AttackableEntity;
 class Speech;
 class SpeechBubbleController;
 class SpeechLine;
@@ -73,6 +74,8 @@ public:
     // The bubble made from the stored template when the character had none.
     Engine::Ref<Engine::GameObject> speechBubbleObject;
     Engine::Ref<Engine::AudioSource> voiceSource;
+    // The body's attack reactions; a dead body does not speak or talk.
+    Engine::Ref<AttackableEntity> attackableEntity;
     // The face's blend towards the latest mood; once set, written to the animator every frame.
     std::optional<Helpers::FloatInterpolaterer> angerInterpolater;
     std::optional<Helpers::FloatInterpolaterer> happinessInterpolater;
@@ -95,6 +98,8 @@ public:
     // Speaks one speech of a response after its delay, through the speech bubble.
     virtual Engine::Routine FireSpeech(std::shared_ptr<Speech> s);
     void SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines);
+    // The body's attack reactions report it dead.
+    bool IsDead() const;
     // Plays one line's voice: the clip through the voice source at the voice volume, else nothing
     // for `duration` seconds.
     void PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration);

@@ -46,24 +46,28 @@ Engine::SpeechRequest RequestFor(const VoiceSettings& voice, const std::string& 
 
 } // namespace
 
-Engine::Routine GoogleSpeechDownloader::MakeRequest(VoiceSettings voice, std::string content, SuccessCallback success,
-                                                    FailureCallback failure) {
+Engine::Routine GoogleSpeechDownloader::MakeRequest(VoiceSettings voice, std::string content,
+                                                    SuccessCallback success, FailureCallback failure) {
     ++totalRequestsQueued;
     if (!synthesizeTask) synthesizeTask = ProgressTasks::AddTask("Synthesize", true, "", false);
-    while (requestsActive > 0) co_await Engine::NextFrame();
+    while (requestsActive > 0)
+        co_await Engine::NextFrame();
 
-    auto request = std::make_shared<InFlight>(InFlight{std::move(success), std::move(failure), ScenarioGeneration()});
+    auto request =
+        std::make_shared<InFlight>(InFlight{std::move(success), std::move(failure), ScenarioGeneration()});
     current = request;
     ++requestsActive;
     VoiceServices::Synthesizer().Synthesize(
         RequestFor(voice, content), [request](const std::string& audio, const std::string& error) {
             if (request->ended) return; // timed out already
             request->ended = true;
-            if (request != current || request->generation != ScenarioGeneration()) return; // a past scenario's
+            if (request != current || request->generation != ScenarioGeneration())
+                return; // a past scenario's
             error.empty() ? request->success(audio) : request->failure(error);
         });
     const double deadline = Engine::Time::realtimeSinceStartup() + timeoutSeconds;
-    co_await Engine::WaitUntil([&] { return request->ended || Engine::Time::realtimeSinceStartup() >= deadline; });
+    co_await Engine::WaitUntil(
+        [&] { return request->ended || Engine::Time::realtimeSinceStartup() >= deadline; });
     if (request->ended) co_return;
     request->ended = true;
     Engine::Log::Warning("GoogleSpeechDownloader::MakeRequest::No answer within the time allowed.");
@@ -76,29 +80,34 @@ void GoogleSpeechDownloader::RequestCompleted() {
     requestsActive -= 1;
     requestsCompleted += 1;
     if (!synthesizeTask) return;
-    synthesizeTask->SetProgress(static_cast<float>(requestsCompleted) / static_cast<float>(std::max(totalRequestsQueued, 1)));
+    synthesizeTask->SetProgress(static_cast<float>(requestsCompleted) /
+                                static_cast<float>(std::max(totalRequestsQueued, 1)));
     if (requestsCompleted >= totalRequestsQueued) Reset();
 }
 
-bool GoogleSpeechDownloader::WriteVoiceData(const std::string& audioContentBase64, const std::filesystem::path& directory,
+bool GoogleSpeechDownloader::WriteVoiceData(const std::string& audioContentBase64,
+                                            const std::filesystem::path& directory,
                                             const std::string& filename) {
     const auto bytes = Engine::Base64::Decode(audioContentBase64);
     if (!bytes || bytes->empty()) {
-        Engine::Log::Error("GoogleSpeechDownloader::WriteVoiceData::The recording is not valid Base64 audio.");
+        Engine::Log::Error(
+            "GoogleSpeechDownloader::WriteVoiceData::The recording is not valid Base64 audio.");
         return false;
     }
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     const auto path = Engine::SafePath::Join(directory, filename);
     if (!path) {
-        Engine::Log::Error("GoogleSpeechDownloader::WriteVoiceData::Could not combine path - invalid path characters? " +
-                           directory.string() + " + " + filename);
+        Engine::Log::Error(
+            "GoogleSpeechDownloader::WriteVoiceData::Could not combine path - invalid path characters? " +
+            directory.string() + " + " + filename);
         return false;
     }
     if (std::filesystem::exists(*path, error))
-        Engine::Log::Warning(
-            "GoogleSpeechDownloader::WriteVoiceData::Trying to write to file that already exists. File will be "
-            "overwritten. " + path->string());
+        Engine::Log::Warning("GoogleSpeechDownloader::WriteVoiceData::Trying to write to file that already "
+                             "exists. File will be "
+                             "overwritten. " +
+                             path->string());
     if (!Engine::AtomicFile::Write(*path, *bytes)) {
         Engine::Log::Error("GoogleSpeechDownloader::WriteVoiceData::Could not write " + path->string());
         return false;

@@ -50,7 +50,8 @@ Engine::Routine GoogleTranslateBuffer::MakeRequest(std::string s, Callback callb
     if (!scenario || !scenario->requiresTranslation) co_return;
     ++totalRequestsQueued;
     if (!translateTask) translateTask = ProgressTasks::AddTask("Translate", true, "", false);
-    while (requestsActive > 14) co_await Engine::NextFrame();
+    while (requestsActive > 14)
+        co_await Engine::NextFrame();
 
     const std::string source = scenario->scenarioManifestItem.originalLanguage;
     const std::string target = scenario->scenarioManifestItem.language;
@@ -66,18 +67,22 @@ Engine::Routine GoogleTranslateBuffer::MakeRequest(std::string s, Callback callb
     };
     auto pending = std::make_shared<Pending>(Pending{std::move(callback), ScenarioGeneration()});
     ++requestsActive;
-    translator.Translate(s, source, target, [pending, s](const std::string& translated, const std::string& error) {
-        if (pending->ended) return;
-        pending->ended = true;
-        if (pending->generation != ScenarioGeneration()) return; // the scenario it was for is gone
-        if (error.empty() && !translated.empty() && translated != s) ++state.translated;
-        pending->callback(translated, error);
-    });
+    translator.Translate(s, source, target,
+                         [pending, s](const std::string& translated, const std::string& error) {
+                             if (pending->ended) return;
+                             pending->ended = true;
+                             if (pending->generation != ScenarioGeneration())
+                                 return; // the scenario it was for is gone
+                             if (error.empty() && !translated.empty() && translated != s) ++state.translated;
+                             pending->callback(translated, error);
+                         });
     const double deadline = Engine::Time::realtimeSinceStartup() + timeoutSeconds;
-    co_await Engine::WaitUntil([&] { return pending->ended || Engine::Time::realtimeSinceStartup() >= deadline; });
+    co_await Engine::WaitUntil(
+        [&] { return pending->ended || Engine::Time::realtimeSinceStartup() >= deadline; });
     if (pending->ended) co_return;
     pending->ended = true;
-    if (pending->generation == ScenarioGeneration()) pending->callback("", "the translation service did not answer in time");
+    if (pending->generation == ScenarioGeneration())
+        pending->callback("", "the translation service did not answer in time");
 }
 
 void GoogleTranslateBuffer::RequestCompleted() {
@@ -85,7 +90,8 @@ void GoogleTranslateBuffer::RequestCompleted() {
     requestsActive -= 1;
     requestsCompleted += 1;
     if (translateTask)
-        translateTask->SetProgress(static_cast<float>(requestsCompleted) / static_cast<float>(std::max(totalRequestsQueued, 1)));
+        translateTask->SetProgress(static_cast<float>(requestsCompleted) /
+                                   static_cast<float>(std::max(totalRequestsQueued, 1)));
     if (AllAnswered() && state.loadingComplete) Reset();
 }
 
@@ -104,7 +110,8 @@ void GoogleTranslateBuffer::Reset() {
     Scenario* scenario = Globals::scenario.Get();
     if (!finish || !scenario) return;
     if (!scenario->MakeLocal()) {
-        Engine::Log::Error("GoogleTranslateBuffer::Reset::The translated copy could not be made local; nothing was changed.");
+        Engine::Log::Error("GoogleTranslateBuffer::Reset::The translated copy could not be made local; "
+                           "nothing was changed.");
         return;
     }
     scenario->scenarioManifestItem.originalLanguage = scenario->scenarioManifestItem.language;

@@ -1,5 +1,6 @@
 #include "world/InteractiveNPC.h"
 
+#include "conversation/Speech.h"
 #include "conversation/SpeechBubbleController.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
+#include "world/AttackableEntity.h"
 
 #include <array>
 #include <cmath>
@@ -46,6 +48,11 @@ void InteractiveNPC::Awake() {
         return;
     }
     SetUpVoice();
+    if (disembodied) return;
+    AttackableEntity* body = gameObject().GetComponent<AttackableEntity>();
+    if (!body) body = gameObject().AddComponent<AttackableEntity>();
+    body->SetNpc(this);
+    attackableEntity = body;
 }
 
 void InteractiveNPC::SetUpVoice() {
@@ -76,6 +83,15 @@ void InteractiveNPC::Update() {
             if (SpeechBubbleController* bubble = npcText.Get()) bubble->SetMoveTarget();
     }
     Conversationalist::Update();
+}
+
+Engine::Routine InteractiveNPC::FireSpeech(std::shared_ptr<Speech> s) {
+    co_await Engine::WaitForSeconds(s->delay);
+    if (IsDead()) {
+        Log::Info("InteractiveNPC::FireSpeech::" + npcID + " tried to talk while dead.");
+        co_return;
+    }
+    SetSpeech(s->speechLines);
 }
 
 void InteractiveNPC::StopCoughing() {

@@ -27,6 +27,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The wait comes first: a character that dies meanwhile does not speak.
+    Engine::Routine FireSpeech(std::shared_ptr<Speech> s) override;
 
     // Stores the cough and restarts the cough routine, which reads the fields anew on every turn.
     virtual void SetCoughing(float freq, bool isWet, float severity);

@@ -69,7 +69,8 @@ void PedestrianSpawner::SpawnPedestrian() {
     SpawnPoint* point = spawnPoint.Get();
     if (!manager || !point || manager->availableNPCs.empty()) return;
     const auto& names = manager->availableNPCs;
-    const std::string& name = names[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))];
+    const std::string& name =
+        names[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))];
     if (name.find("PlayerAvatar") != std::string::npos) return;
     Engine::GameObject* made = point->Spawn(Engine::Template::Find(name), false);
     if (!made) return;

@@ -1,8 +1,8 @@
 #include "world/PlayerManager.h"
 
 #include "core/Globals.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -32,10 +32,11 @@ Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
     PlayerWalker* walker = avatar ? avatar->GetComponent<PlayerWalker>() : nullptr;
     // The walker keeps the record, and with it one marker for custom points.
     if (walker) walker->SetWalkerDestination(destination);
-    Engine::GameObject* waypoint = walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
+    Engine::GameObject* waypoint =
+        walker ? walker->walkerDestination.GetWaypoint() : destination.GetWaypoint();
     if (!waypoint) {
-        Engine::Log::Info("PlayerManager::SetDestination::Could not find waypoint '" + destination.destination +
-                          " Waypoint'.");
+        Engine::Log::Info("PlayerManager::SetDestination::Could not find waypoint '" +
+                          destination.destination + " Waypoint'.");
         co_return;
     }
     Engine::Log::Info("PlayerManager::SetDestination:: Trying to walk to " + destination.destination);
@@ -49,7 +50,8 @@ Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
                           " but no PlayerWalker component found.");
     }
     // The avatar's own obstacle would carve the mesh it walks on.
-    if (auto* obstacle = avatar ? avatar->GetComponent<Engine::NavMeshObstacle>() : nullptr) obstacle->SetEnabled(false);
+    if (auto* obstacle = avatar ? avatar->GetComponent<Engine::NavMeshObstacle>() : nullptr)
+        obstacle->SetEnabled(false);
     co_await Engine::NextFrame();
 }
 

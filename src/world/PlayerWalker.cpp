@@ -32,7 +32,8 @@ constexpr float PlayerTargetRange = 0.65f;
 } // namespace
 
 void PlayerWalker::Start() {
-    if (floorClickIndicator.empty() && Engine::Template::Find("AuraModular")) floorClickIndicator = "AuraModular";
+    if (floorClickIndicator.empty() && Engine::Template::Find("AuraModular"))
+        floorClickIndicator = "AuraModular";
     const bool simple = !UserSettings::gamerControls;
     SetEnabled(simple);
     if (agent) agent->SetEnabled(simple);
@@ -69,7 +70,8 @@ Engine::Vector3 PlayerWalker::doRayScreenPoint(const Engine::Vector3& screenPosi
     if (!camera) return Engine::Vector3(0.f);
     const float reach = topDown ? interactDistance : FirstPersonReach;
     const int mask = topDown ? 1 << overheadFloorLayer : Engine::LayerMask::allLayers;
-    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), reach, Engine::QueryFilter(mask));
+    const auto hit =
+        Engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), reach, Engine::QueryFilter(mask));
     if (!hit) return Engine::Vector3(0.f);
     if (hit->collider && hit->collider->gameObject().CompareTag("Floor")) {
         LockAndTimedRelease(timeBetweenMovementClicks);
@@ -97,7 +99,8 @@ void PlayerWalker::PlaceIndicator(const Engine::Vector3& point) {
         marker->transform().SetPosition(at);
         return;
     }
-    const Engine::Template* indicator = floorClickIndicator.empty() ? nullptr : Engine::Template::Find(floorClickIndicator);
+    const Engine::Template* indicator =
+        floorClickIndicator.empty() ? nullptr : Engine::Template::Find(floorClickIndicator);
     if (indicator) currentIndicator = Engine::Object::Instantiate(*indicator, at, Engine::IdentityRotation());
 }
 
@@ -114,7 +117,9 @@ void PlayerWalker::OnTargetReached() {
     SetEnabled(false);
 }
 
-void PlayerWalker::LockAndTimedRelease(float duration) { StartCoroutine(LockFor(duration)); }
+void PlayerWalker::LockAndTimedRelease(float duration) {
+    StartCoroutine(LockFor(duration));
+}
 
 Engine::Routine PlayerWalker::LockFor(float duration) {
     locked = true;

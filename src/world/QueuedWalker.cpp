@@ -24,8 +24,9 @@ void QueuedWalker::Start() {
 }
 
 Engine::Transform* QueuedWalker::Waypoint(int index) {
-    Engine::Transform* waypoint =
-        index >= 0 && index < static_cast<int>(queuedWaypoints.size()) ? queuedWaypoints[index].Get() : nullptr;
+    Engine::Transform* waypoint = index >= 0 && index < static_cast<int>(queuedWaypoints.size())
+                                      ? queuedWaypoints[index].Get()
+                                      : nullptr;
     if (!waypoint)
         Engine::Log::Warning("QueuedWalker::Waypoint:: " + gameObject().name + " has no waypoint " +
                              std::to_string(index) + " to walk to");
@@ -79,8 +80,9 @@ void QueuedWalker::NextWaypoint() {
 
 Engine::Routine QueuedWalker::ArrivalAnimation() {
     Stop();
-    Helpers::AnimationOverrider* animation =
-        currentWaypoint < static_cast<int>(arrivalAnimations.size()) ? arrivalAnimations[currentWaypoint].Get() : nullptr;
+    Helpers::AnimationOverrider* animation = currentWaypoint < static_cast<int>(arrivalAnimations.size())
+                                                 ? arrivalAnimations[currentWaypoint].Get()
+                                                 : nullptr;
     if (animation) {
         animation->SetEnabled(true);
         co_await Engine::WaitForSeconds(animation->lengthOfCurrentAnimation(0));

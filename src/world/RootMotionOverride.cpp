@@ -25,9 +25,8 @@ void RootMotionOverride::Awake() {
 
 void RootMotionOverride::OnEnable() {
     if (animator)
-        animator->rootMotion.Subscribe(*this, [this](const Engine::Vector3& delta, float seconds) {
-            ApplyRootMotion(delta, seconds);
-        });
+        animator->rootMotion.Subscribe(
+            *this, [this](const Engine::Vector3& delta, float seconds) { ApplyRootMotion(delta, seconds); });
 }
 
 void RootMotionOverride::ApplyRootMotion(const Engine::Vector3& delta, float seconds) {

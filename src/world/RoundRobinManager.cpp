@@ -12,7 +12,8 @@ void RoundRobinManager::Awake() {
     PopulateRoundRobins();
     const auto found = roundRobin.find("default");
     defaultFootstepRoundRobin = found != roundRobin.end() ? found->second : nullptr;
-    if (!defaultFootstepRoundRobin) Engine::Log::Info("Could not find a 'default' ground surface round robin.");
+    if (!defaultFootstepRoundRobin)
+        Engine::Log::Info("Could not find a 'default' ground surface round robin.");
 }
 
 void RoundRobinManager::PopulateRoundRobins() {

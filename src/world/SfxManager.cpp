@@ -19,16 +19,16 @@ ENGINE_REGISTER_TYPE(Velmora::SfxManager, Engine::Behaviour, "Velmora.SfxManager
 }
 
 const std::vector<std::string>& SfxManager::EffectNames() {
-    static const std::vector<std::string> names{"Swallow",       "Take",          "ButtonPress", "MenuOpen",
-                                                "MenuClose",     "ScoreNegative", "ScorePositive",
-                                                "Grunt_Male",    "Grunt_Female",  "Punch_Impact",
-                                                "Box_Bounce"};
+    static const std::vector<std::string> names{
+        "Swallow",       "Take",       "ButtonPress",  "MenuOpen",     "MenuClose", "ScoreNegative",
+        "ScorePositive", "Grunt_Male", "Grunt_Female", "Punch_Impact", "Box_Bounce"};
     return names;
 }
 
 void SfxManager::Awake() {
     if (effects.empty())
-        for (const std::string& name : EffectNames()) effects[name] = Engine::AudioClipLibrary::Load(name);
+        for (const std::string& name : EffectNames())
+            effects[name] = Engine::AudioClipLibrary::Load(name);
     const Engine::Ref<SfxManager> self(this);
     GameSounds::SetSfxOutput([self](const std::string& effect) {
         if (self) self->PlaySfx(effect);
@@ -43,10 +43,14 @@ void SfxManager::PlaySfx(const std::string& clipName) {
         Engine::Log::Info("SfxManager::PlaySfx::No clip attached to entry for " + clipName);
         return;
     }
-    auto* pool = Globals::audioSourceRoundRobin ? Globals::audioSourceRoundRobin->GetComponent<AudioSourceRoundRobin>()
-                                                : nullptr;
-    if (pool) pool->PlayClip(entry->second, SoundVolumes::sfx);
-    else Engine::AudioSource::PlayClipAtPoint(entry->second, camera->transform().position(), SoundVolumes::sfx);
+    auto* pool = Globals::audioSourceRoundRobin
+                     ? Globals::audioSourceRoundRobin->GetComponent<AudioSourceRoundRobin>()
+                     : nullptr;
+    if (pool)
+        pool->PlayClip(entry->second, SoundVolumes::sfx);
+    else
+        Engine::AudioSource::PlayClipAtPoint(entry->second, camera->transform().position(),
+                                             SoundVolumes::sfx);
 }
 
 Engine::ClipHandle SfxManager::GetClip(const std::string& clipName) {

@@ -100,8 +100,8 @@ Engine::Vector3 SpawnPoint::FindPlace(const Engine::Vector3& start) const {
         if (blockers.empty()) return place;
         Log::Info(name() + "::AttemptSpawn but collided with " + blockers.front()->gameObject().name);
     }
-    Log::Error("SpawnPoint::AttemptSpawn:: Couldn't find a safe/empty location to spawn " + spawningTemplate->name() +
-               " around " + PositionText(start) + ", just spawned anyway");
+    Log::Error("SpawnPoint::AttemptSpawn:: Couldn't find a safe/empty location to spawn " +
+               spawningTemplate->name() + " around " + PositionText(start) + ", just spawned anyway");
     return place;
 }
 
@@ -150,7 +150,8 @@ void SpawnPoint::Occupy(InteractiveObject* seat, Engine::GameObject* occupant, c
             handler(nullptr);
             return;
         }
-    Log::Warning("SpawnPoint::Occupy::" + seat->name() + " offers no \"" + verb + "\" to " + occupant->name + ".");
+    Log::Warning("SpawnPoint::Occupy::" + seat->name() + " offers no \"" + verb + "\" to " + occupant->name +
+                 ".");
 }
 
 void SpawnPoint::Unload(Engine::GameObject* spawnedObject, bool unloadPlayer) {

@@ -37,15 +37,18 @@ Engine::SpeechSynthesizer& VoiceServices::Synthesizer() {
     auto& slot = Current().synthesizer;
     if (slot) return *slot;
     if (auto cloud = Engine::CloudService::Configured("speech"))
-        return Announced<Engine::SpeechSynthesizer>(slot, std::make_unique<Engine::CloudSpeechClient>(*cloud), "Speech");
-    return Announced<Engine::SpeechSynthesizer>(slot, std::make_unique<Engine::LocalSpeechSynthesizer>(), "Speech");
+        return Announced<Engine::SpeechSynthesizer>(slot, std::make_unique<Engine::CloudSpeechClient>(*cloud),
+                                                    "Speech");
+    return Announced<Engine::SpeechSynthesizer>(slot, std::make_unique<Engine::LocalSpeechSynthesizer>(),
+                                                "Speech");
 }
 
 Engine::Translator& VoiceServices::Translation() {
     auto& slot = Current().translator;
     if (slot) return *slot;
     if (auto cloud = Engine::CloudService::Configured("translation"))
-        return Announced<Engine::Translator>(slot, std::make_unique<Engine::CloudTranslator>(*cloud), "Translation");
+        return Announced<Engine::Translator>(slot, std::make_unique<Engine::CloudTranslator>(*cloud),
+                                             "Translation");
     return Announced<Engine::Translator>(slot, std::make_unique<Engine::ApertiumTranslator>(), "Translation");
 }
 

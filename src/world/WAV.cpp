@@ -19,8 +19,11 @@ WAV::WAV(std::span<const std::uint8_t> wav) {
 }
 
 std::string WAV::ToString() const {
-    const auto array = [](const std::vector<float>& samples) { return "float[" + std::to_string(samples.size()) + "]"; };
-    return "[WAV: LeftChannel=" + array(LeftChannel) + ", RightChannel=" + (RightChannel ? array(*RightChannel) : "none") +
+    const auto array = [](const std::vector<float>& samples) {
+        return "float[" + std::to_string(samples.size()) + "]";
+    };
+    return "[WAV: LeftChannel=" + array(LeftChannel) +
+           ", RightChannel=" + (RightChannel ? array(*RightChannel) : "none") +
            ", ChannelCount=" + std::to_string(ChannelCount) + ", SampleCount=" + std::to_string(SampleCount) +
            ", Frequency=" + std::to_string(Frequency) + "]";
 }

@@ -46,7 +46,9 @@ ENGINE_REGISTER_TYPE(Velmora::Walker, Engine::Behaviour, "Velmora.Walker") {
 }
 
 namespace {
-bool IsZero(const Vector3& v) { return v == Vector3(0.f); }
+bool IsZero(const Vector3& v) {
+    return v == Vector3(0.f);
+}
 } // namespace
 
 std::string Walker::PointText(const Vector3& p) {
@@ -57,7 +59,8 @@ std::string Walker::PointText(const Vector3& p) {
 void Walker::Awake() {
     npc = GetComponent<InteractiveNPC>();
     animator = GetComponent<Engine::Animator>();
-    if (!animator) Log::Error("Walker::Awake:: " + gameObject().name + " Could not find an animator component");
+    if (!animator)
+        Log::Error("Walker::Awake:: " + gameObject().name + " Could not find an animator component");
     agent = GetComponent<Engine::NavMeshAgent>();
     if (!agent) {
         Log::Error("Walker::Awake:: " + gameObject().name + " has no navigation agent");
@@ -77,7 +80,9 @@ void Walker::Awake() {
     physicsSteps = Engine::Random::Range(0, std::max(1, doorRayFrequency));
 }
 
-void Walker::Start() { Go(); }
+void Walker::Start() {
+    Go();
+}
 
 void Walker::OnEnable() {
     if (obstacle) obstacle->SetEnabled(false);
@@ -95,7 +100,8 @@ void Walker::Go(Engine::Component* requester) {
     if (!rmOverride && useRootMotion) rmOverride = gameObject().AddComponent<RootMotionOverride>();
     if (agent) {
         agent->SetEnabled(true);
-        if (!agent->SetDestination(target)) Log::Info("Walker::Go:: " + gameObject().name + ":: Couldn't set destination?");
+        if (!agent->SetDestination(target))
+            Log::Info("Walker::Go:: " + gameObject().name + ":: Couldn't set destination?");
         agent->SetIsStopped(false);
     }
     targetReached = false;
@@ -113,7 +119,8 @@ bool Walker::SetTarget(const Vector3& point, Engine::Component* requester) {
     }
     agent->SetEnabled(true);
     if (!agent->isActiveAndEnabled()) {
-        Log::Error("Walker::SetTarget::Tried to set target on an agent that isn't active/enabled. " + gameObject().name);
+        Log::Error("Walker::SetTarget::Tried to set target on an agent that isn't active/enabled. " +
+                   gameObject().name);
         return false;
     }
     agent->speed = maxSpeed;
@@ -131,8 +138,9 @@ bool Walker::SetTarget(const Vector3& point, Engine::Component* requester) {
         StartProgressCheck();
         return true;
     }
-    Log::Error("Walker::SetTarget:: " + gameObject().name + " could not set a destination: it or its target " +
-               PointText(point) + " is not on the navigation mesh");
+    Log::Error("Walker::SetTarget:: " + gameObject().name +
+               " could not set a destination: it or its target " + PointText(point) +
+               " is not on the navigation mesh");
     return false;
 }
 
@@ -233,10 +241,11 @@ Engine::Routine Walker::CheckDistance() {
         if (targetReached) co_return;
         const Vector3 position = transform().position();
         if (glm::distance(position, lastPosition) < minChange) {
-            Log::Info("Walker::CheckDistance:: " + gameObject().name + " Not getting any closer. Giving up. [" +
-                      Engine::Format::Fixed(glm::distance(position, target), 1) + "] units away. Target Range was " +
-                      Engine::Format::Fixed(walkerDestination.targetRange, 1) + " closerTime was " +
-                      Engine::Format::Fixed(closerTime, 1));
+            Log::Info(
+                "Walker::CheckDistance:: " + gameObject().name + " Not getting any closer. Giving up. [" +
+                Engine::Format::Fixed(glm::distance(position, target), 1) +
+                "] units away. Target Range was " + Engine::Format::Fixed(walkerDestination.targetRange, 1) +
+                " closerTime was " + Engine::Format::Fixed(closerTime, 1));
             GiveUp();
         }
         lastPosition = position;
@@ -247,8 +256,9 @@ void Walker::GiveUp() {
     const bool following = static_cast<bool>(transformTarget);
     OnTargetReached();
     if (!following || ++failedFollows < maxFollowAttempts) return;
-    Log::Warning("Walker::GiveUp:: " + gameObject().name + " could not reach " + transformTarget->gameObject().name +
-                 " in " + std::to_string(maxFollowAttempts) + " walks and stops following it");
+    Log::Warning("Walker::GiveUp:: " + gameObject().name + " could not reach " +
+                 transformTarget->gameObject().name + " in " + std::to_string(maxFollowAttempts) +
+                 " walks and stops following it");
     transformTarget = nullptr;
     target = Vector3(0.f);
     failedFollows = 0;
@@ -331,14 +341,18 @@ void Walker::SetWalkerDestination(const WalkerDestination& destination) {
 
 void Walker::WalkToCurrentTarget() {
     Engine::Transform* t = walkerDestination.GetTarget();
-    Log::Info("Walker " + gameObject().name + " found target " + (t ? t->gameObject().name : std::string("NULL")) +
-              " for " + walkerDestination.destination);
+    Log::Info("Walker " + gameObject().name + " found target " +
+              (t ? t->gameObject().name : std::string("NULL")) + " for " + walkerDestination.destination);
     if (t) SetTarget(t, nullptr);
 }
 
-void Walker::despawn() { Engine::Object::Destroy(&gameObject()); }
+void Walker::despawn() {
+    Engine::Object::Destroy(&gameObject());
+}
 
-void Walker::DespawnIn(float seconds) { StartCoroutine(DespawnAfter(seconds)); }
+void Walker::DespawnIn(float seconds) {
+    StartCoroutine(DespawnAfter(seconds));
+}
 
 Engine::Routine Walker::DespawnAfter(float seconds) {
     despawning = true;
@@ -350,6 +364,8 @@ void Walker::setCollider(bool state) {
     if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(state);
 }
 
-void Walker::Cleanup() { Engine::Object::Destroy(&gameObject()); }
+void Walker::Cleanup() {
+    Engine::Object::Destroy(&gameObject());
+}
 
 } // namespace Velmora
