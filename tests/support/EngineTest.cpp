@@ -4,6 +4,7 @@
 #include "engine/io/DataFolder.h"
 
 #include <atomic>
+#include <thread>
 #include <unistd.h>
 
 namespace Testing {
@@ -44,6 +45,15 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) world->Step(dt);
+}
+
+bool EngineTest::StepUntilDone(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        Step(1, 0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
 }
 
 std::filesystem::path EngineTest::SourcePath(const std::filesystem::path& relative) {

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 using namespace Velmora;
 
@@ -23,15 +22,6 @@ namespace {
 
 class VoiceSynthesisTest : public Testing::EngineTest {
 protected:
-    // Steps frames until `done`, for at most twenty seconds of the machine's time.
-    template <typename Done> bool StepUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step(1, 0.01f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     Engine::Behaviour& Owner() { return *Engine::GameObject::Create("Manager")->AddComponent<Engine::Behaviour>(); }
 
     static VoiceSettings Voice() {
@@ -74,10 +64,10 @@ TEST_F(VoiceSynthesisTest, LocalVoicesGoOneAtATimeAndAreWrittenAsMp3Files) {
     ASSERT_TRUE(GoogleSpeechDownloader::synthesizeTask);
     const auto task = GoogleSpeechDownloader::synthesizeTask;
 
-    ASSERT_TRUE(StepUntil([&] { return first.answers == 1; }));
+    ASSERT_TRUE(StepUntilDone([&] { return first.answers == 1; }));
     EXPECT_EQ(second.answers, 0);
     EXPECT_NEAR(task->progress, 1.f / 3.f, 1e-4f);
-    ASSERT_TRUE(StepUntil([&] { return third.answers == 1; }));
+    ASSERT_TRUE(StepUntilDone([&] { return third.answers == 1; }));
     EXPECT_EQ(first.error + second.error + third.error, "");
     EXPECT_TRUE(task->isComplete);
     EXPECT_FALSE(GoogleSpeechDownloader::synthesizeTask);
@@ -107,7 +97,7 @@ TEST_F(VoiceSynthesisTest, TheCloudClientSendsTheLineAndDecodesTheReplyOrFails) 
     service.Answer(200, R"({"audioContent":")" + Engine::Base64::Encode("ID3 fake mp3") + R"("})");
     Outcome ok;
     Synthesize(owner, "Hello there.", ok);
-    ASSERT_TRUE(StepUntil([&] { return ok.answers == 1; }));
+    ASSERT_TRUE(StepUntilDone([&] { return ok.answers == 1; }));
     EXPECT_EQ(Engine::Base64::Decode(ok.audio), "ID3 fake mp3");
     ASSERT_EQ(service.Requests().size(), 1u);
     const auto seen = service.Requests()[0];
@@ -135,7 +125,7 @@ TEST_F(VoiceSynthesisTest, TheCloudClientSendsTheLineAndDecodesTheReplyOrFails) 
         service.Answer(f.status, f.body);
         Outcome failed;
         Synthesize(owner, "Again.", failed);
-        ASSERT_TRUE(StepUntil([&] { return failed.answers == 1; }));
+        ASSERT_TRUE(StepUntilDone([&] { return failed.answers == 1; }));
         EXPECT_EQ(failed.error, f.error);
     }
     for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find("k3y"), std::string::npos) << line.text;
@@ -153,7 +143,7 @@ TEST_F(VoiceSynthesisTest, AnUnansweredRequestTimesOutOnceAndTheLateAnswerIsDrop
     Step(250, 0.01f); // 2.5 s of the world's clock, at once on the machine's
     EXPECT_EQ(slow.error, "the speech service did not answer in time");
     EXPECT_EQ(GoogleSpeechDownloader::requestsCompleted, 1);
-    ASSERT_TRUE(StepUntil([&] { return next.answers == 1; }));
+    ASSERT_TRUE(StepUntilDone([&] { return next.answers == 1; }));
     EXPECT_EQ(slow.answers, 1) << "the late answer changes nothing";
 }
 
@@ -182,7 +172,7 @@ TEST_F(TranslationBufferTest, FifteenGoAtOnceAndEveryAnswerCounts) {
     for (int i = 0; i < 16; ++i) Translate(owner, "Good morning.", answers);
     EXPECT_EQ(GoogleTranslateBuffer::totalRequestsQueued, 16);
     EXPECT_EQ(GoogleTranslateBuffer::requestsActive, 15);
-    ASSERT_TRUE(StepUntil([&] { return answers.size() == 16; }));
+    ASSERT_TRUE(StepUntilDone([&] { return answers.size() == 16; }));
     EXPECT_NE(answers[0].find("Buenos"), std::string::npos) << answers[0];
     // Loading is not complete yet: the buffer waits with its counts instead of finishing early.
     EXPECT_EQ(GoogleTranslateBuffer::requestsCompleted, 16);
@@ -203,7 +193,7 @@ TEST_F(TranslationBufferTest, WithoutTranslationNothingCountsAndAPairWithoutAnEn
     scenario.scenarioManifestItem.language = "ja";
     Translate(owner, "Hello", answers);
     Translate(owner, "Goodbye", answers);
-    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    ASSERT_TRUE(StepUntilDone([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers[0], "error: no local translation from en to ja");
     EXPECT_EQ(logs.Count("GoogleTranslateBuffer::No translation engine for en to ja on this machine; the texts stay in en."), 1);
     // Every text answered, none translated: the copy is neither made local nor relabelled.

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 using namespace Engine;
 
@@ -43,18 +41,7 @@ TEST(LocalSpeechTest, SpeaksALineAsMp3AtTheRequestedRateAndRefusesAnUnknownLangu
     EXPECT_NE(LocalSpeechSynthesizer::SynthesizeNow(request).error, "");
 }
 
-class ApertiumTest : public Testing::EngineTest {
-protected:
-    // Steps frames until `done`, for at most ten seconds of the machine's time.
-    template <typename Done> bool StepUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step(1, 0.01f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-};
+class ApertiumTest : public Testing::EngineTest {};
 
 TEST_F(ApertiumTest, TranslatesAnInstalledPairOffTheMainThreadAndRefusesOthers) {
     ApertiumTranslator translator;
@@ -71,7 +58,7 @@ TEST_F(ApertiumTest, TranslatesAnInstalledPairOffTheMainThreadAndRefusesOthers) 
         ++answers;
     });
     EXPECT_EQ(answers, 0) << "never inside the call";
-    ASSERT_TRUE(StepUntil([&] { return answers > 0; }));
+    ASSERT_TRUE(StepUntilDone([&] { return answers > 0; }));
     EXPECT_EQ(error, "");
     EXPECT_NE(translated.find("Hola"), std::string::npos) << translated;
     EXPECT_EQ(translated.back(), '.');
@@ -81,7 +68,7 @@ TEST_F(ApertiumTest, TranslatesAnInstalledPairOffTheMainThreadAndRefusesOthers) 
         error = why;
         ++answers;
     });
-    ASSERT_TRUE(StepUntil([&] { return answers > 1; }));
+    ASSERT_TRUE(StepUntilDone([&] { return answers > 1; }));
     EXPECT_EQ(translated, "");
     EXPECT_EQ(error, "no local translation from en to ja");
 }
