@@ -1,16 +1,30 @@
 #include "world/DoorOpener.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Velmora {
 
-bool DoorOpener::OpenDoorOf(Engine::GameObject& hit) {
-    for (Engine::GameObject* object = &hit; object; object = object->parent())
-        if (Engine::Component* door = object->GetComponent("OpenableDoor")) {
-            door->SendMessage("OpenDoor", {}, Engine::SendMessageOptions::DontRequireReceiver);
-            return true;
-        }
-    return false;
+ENGINE_REGISTER_TYPE(Velmora::DoorOpener, Engine::Behaviour, "Velmora.DoorOpener") {
+    type.Field("open", &DoorOpener::open).Field("OpenOtherWay", &DoorOpener::OpenOtherWay);
+}
+
+void DoorOpener::Start() {
+    animator = Engine::Ref<Engine::Animator>(GetComponent<Engine::Animator>());
+    openString = OpenOtherWay ? "OpenDoor2" : "OpenDoor";
+    closeString = OpenOtherWay ? "CloseDoor2" : "CloseDoor";
+}
+
+void DoorOpener::Click() {
+    Engine::Log::Info("Clicked");
+    if (!animator) {
+        Engine::Log::Warning("DoorOpener::Click::The door " + gameObject().name + " has no animator.");
+        return;
+    }
+    animator->Play(open ? closeString : openString);
+    open = !open;
 }
 
 } // namespace Velmora

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "world/Clickable.h"
+
+#include <string>
+
 namespace Engine {
-class GameObject;
+class Animator;
 }
 
 namespace Velmora {
 
-// Opens the door an object belongs to: the first door component on it or an ancestor, told by
-// its "OpenDoor" operation, so that walkers need nothing of doors but that name.
-class DoorOpener {
+// Swings its object's door open or shut on each click by playing the animator's state.
+class DoorOpener : public Engine::Behaviour, public Clickable {
 public:
-    // False when no door was found.
-    static bool OpenDoorOf(Engine::GameObject& hit);
+    Engine::Ref<Engine::Animator> animator;
+    bool open = false;
+    bool OpenOtherWay = false;
+    std::string openString;
+    std::string closeString;
+
+    void Start() override;
+    void Click() override;
 };
 
 } // namespace Velmora

@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "world/DoorOpener.h"
+#include "world/DoorFinder.h"
 
 namespace Velmora {
 
@@ -15,7 +15,7 @@ ENGINE_REGISTER_TYPE(Velmora::NPCDoorOpener, Engine::Behaviour, "Velmora.NPCDoor
 void NPCDoorOpener::Update() {
     const Engine::Ray ray{transform().position(), transform().forward()};
     if (const auto hit = Engine::Physics::Raycast(ray, doorOpenDistance); hit && hit->collider)
-        DoorOpener::OpenDoorOf(hit->collider->gameObject());
+        DoorFinder::OpenDoorOf(hit->collider->gameObject());
 }
 
 } // namespace Velmora

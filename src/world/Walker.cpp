@@ -16,7 +16,7 @@
 #include "engine/text/Format.h"
 #include "scenario/Scenario.h"
 #include "world/Conversationalist.h"
-#include "world/DoorOpener.h"
+#include "world/DoorFinder.h"
 #include "world/InteractiveNPC.h"
 #include "world/PlayerManager.h"
 #include "world/RootMotionOverride.h"
@@ -206,7 +206,7 @@ void Walker::TurnToFacingTarget() {
 void Walker::ProbeForDoors() {
     const Engine::Ray ray{transform().position() + Vector3(0.f, 1.f, 0.f), transform().forward()};
     if (const auto hit = Engine::Physics::SphereCast(ray, 0.5f, doorOpenDistance); hit && hit->collider)
-        DoorOpener::OpenDoorOf(hit->collider->gameObject());
+        DoorFinder::OpenDoorOf(hit->collider->gameObject());
 }
 
 void Walker::Locomote() {
