@@ -1,5 +1,6 @@
 #include "world/Conversationalist.h"
 
+#include "conversation/AutoTalker.h"
 #include "conversation/Speech.h"
 #include "conversation/SpeechBubbleController.h"
 #include "conversation/SpeechLine.h"
@@ -494,13 +495,14 @@ void Conversationalist::SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines
 
 void Conversationalist::PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration) {
     (void)text;
-    (void)duration; // mouth movement without a clip belongs to the automatic talker
     Engine::AudioSource* source = voiceSource.Get();
-    if (!source) return;
     if (!clip) {
-        if (source->isPlaying()) source->Stop();
+        if (source && source->isPlaying()) source->Stop();
+        if (AutoTalker* talker = autoTalker.Get(); talker && talker->enabled())
+            talker->StartTalking(duration);
         return;
     }
+    if (!source) return;
     source->Stop();
     const float linear = SoundVolumes::voice;
     const std::shared_ptr<Engine::AudioMixerGroup> group = source->outputAudioMixerGroup;

@@ -23,6 +23,7 @@
 namespace Velmora {
 
 class AttackableEntity;
+class AutoTalker;
 class Speech;
 class SpeechBubbleController;
 class SpeechLine;
@@ -74,6 +75,8 @@ public:
     // The bubble made from the stored template when the character had none.
     Engine::Ref<Engine::GameObject> speechBubbleObject;
     Engine::Ref<Engine::AudioSource> voiceSource;
+    // Moves the mouth for lines without a recording.
+    Engine::Ref<AutoTalker> autoTalker;
     // The body's attack reactions; a dead body does not speak or talk.
     Engine::Ref<AttackableEntity> attackableEntity;
     // The face's blend towards the latest mood; once set, written to the animator every frame.
@@ -100,8 +103,8 @@ public:
     void SetSpeech(std::vector<std::shared_ptr<SpeechLine>> lines);
     // The body's attack reactions report it dead.
     bool IsDead() const;
-    // Plays one line's voice: the clip through the voice source at the voice volume, else nothing
-    // for `duration` seconds.
+    // Plays one line's voice: the clip through the voice source at the voice volume, else moves the
+    // mouth for `duration` seconds.
     void PlayVoice(const Engine::ClipHandle& clip, const std::string& text, float duration);
     // Gives the character a new id and renames it wherever the scenario names it: its dialogue
     // responses, interaction responses and conditions (whole ids only). Refused, with the error box,

@@ -1,5 +1,6 @@
 #include "world/InteractiveNPC.h"
 
+#include "conversation/AutoTalker.h"
 #include "conversation/Speech.h"
 #include "conversation/SpeechBubbleController.h"
 #include "engine/animation/Animator.h"
@@ -49,6 +50,8 @@ void InteractiveNPC::Awake() {
     }
     SetUpVoice();
     if (disembodied) return;
+    if (!autoTalker) autoTalker = gameObject().GetComponent<AutoTalker>();
+    if (!autoTalker) autoTalker = gameObject().AddComponent<AutoTalker>();
     AttackableEntity* body = gameObject().GetComponent<AttackableEntity>();
     if (!body) body = gameObject().AddComponent<AttackableEntity>();
     body->SetNpc(this);
