@@ -253,18 +253,19 @@ TEST_F(SessionJourneyProgramTest, AFailedAgreementCheckShowsItsBoxUntilDismissed
 
 // With the service's limit of 5 s, learned from the first keep-alive (after 675 s of real time), a
 // learner who keeps typing stays signed in, and one who stops is signed out and forgotten on the
-// device. The typing spans that moment however long the start took on a slow (sanitized) build.
+// device. The typing runs from the start past that moment, however much of the real time a slow
+// (sanitized, loaded) machine spends before it.
 TEST_F(SessionJourneyProgramTest, TypingKeepsALearnerSignedInAndIdlingPastTheLimitSignsThemOut) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     StartService(5);
     RememberGuest(velmora.dataFolder);
     const std::string search = Menus + "Scenario Browser Canvas/Panel/Search";
     std::string typing;
-    for (int second = 0; second < 90; ++second)
-        typing += TypeLine(search, "a") + "wait 1\n";
+    for (int seconds = 0; seconds < 720; seconds += 2)
+        typing += TypeLine(search, "a") + "wait 2\n";
     EXPECT_EQ(Run("wait-menu Calyra.MainMenu timeout=30\n" +
                   ClickLine(Menus + "Main Menu Canvas/Panel/Buttons/Scenarios") +
-                  "wait-menu Velmora.LoadScenarioMenu\nwait 600\n" + typing +
+                  "wait-menu Velmora.LoadScenarioMenu\n" + typing +
                   "expect-log Sending keep_alive request\n"
                   "wait-menu Velmora.LoadScenarioMenu timeout=1\n"
                   "expect-log Logging out due to inactivity period of timeout=30\n"
