@@ -1,5 +1,6 @@
 #include "conversation/DialogOption.h"
 
+#include "conversation/TranslationRequests.h"
 #include "core/Globals.h"
 #include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
@@ -50,10 +51,6 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 } // namespace
 
 DialogOptionMap DialogOption::LoadFromXml(Conversationalist& npc,
@@ -100,6 +97,13 @@ std::shared_ptr<DialogOption> DialogOption::LoadFromXml(Conversationalist& npc, 
         option->responses.emplace_back(response);
     if (Scenario* scenario = Globals::scenario.Get())
         AddOnce(scenario->allDialogClasses, option->dialogClass);
+    TranslationRequests::Queue(option->text, [weak = std::weak_ptr<DialogOption>(option)](
+                                                 const std::string& translated, const std::string& error) {
+        if (const std::shared_ptr<DialogOption> alive = weak.lock())
+            alive->OnTranslationReadyText(translated, error);
+        else
+            GoogleTranslateBuffer::RequestCompleted();
+    });
     allDialogOptions.push_back(option);
     ProgressTasks::CompleteTask(task.get());
     return option;
@@ -131,13 +135,12 @@ Response* DialogOption::SelectResponse() const {
 void DialogOption::OnTranslationReadyText(const std::string& translated, const std::string& error) {
     if (!error.empty()) {
         Log::Info("DialogOption::OnTranslationReadyText::" + error);
+        GoogleTranslateBuffer::RequestCompleted();
         return;
     }
+    GoogleTranslateBuffer::RequestCompleted();
     if (translated.empty()) return;
-    text = translated;
-    ReplaceAll(text, "？", "? ");
-    ReplaceAll(text, "，", ", ");
-    ReplaceAll(text, "！", "! ");
+    text = TranslationRequests::PlainPunctuation(translated, " ");
 }
 
 std::string DialogOption::GroupKey(const Conversationalist& npc) const {

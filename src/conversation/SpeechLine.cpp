@@ -1,6 +1,7 @@
 #include "conversation/SpeechLine.h"
 
 #include "conversation/Speech.h"
+#include "conversation/TranslationRequests.h"
 #include "core/Globals.h"
 #include "core/Notices.h"
 #include "core/XmlHelper.h"
@@ -46,6 +47,18 @@ std::shared_ptr<SpeechLine> SpeechLine::LoadFromXml(Speech& owner, pugi::xml_nod
     line->lookAt = XmlHelper::CheckAndSetString(node, "@lookAt", true);
     line->isChanged = XmlHelper::CheckAndSetBool(node, "@isChanged", true, false);
     line->duration = XmlHelper::CheckAndSetFloat(node, "@duration", true);
+    TranslationRequests::Queue(line->text, [weak = std::weak_ptr<SpeechLine>(line)](
+                                               const std::string& translated, const std::string& error) {
+        GoogleTranslateBuffer::RequestCompleted();
+        if (!error.empty()) {
+            Log::Info("SpeechLine::OnTranslationReadyText::" + error);
+            return;
+        }
+        const std::shared_ptr<SpeechLine> alive = weak.lock();
+        if (!alive || translated.empty()) return;
+        alive->text = TranslationRequests::PlainPunctuation(translated, " ");
+        alive->isChanged = true;
+    });
     line->clip = XmlHelper::CheckAndSetString(node, "clip", true);
     if (!line->clip.empty()) line->LoadVoice(line->clip);
     Conversationalist* character = owner.GetNPC();

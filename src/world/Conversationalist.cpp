@@ -4,6 +4,7 @@
 #include "conversation/Speech.h"
 #include "conversation/SpeechBubbleController.h"
 #include "conversation/SpeechLine.h"
+#include "conversation/TranslationRequests.h"
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/NamedEnum.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/Format.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Expression.h"
 #include "scenario/InteractResponse.h"
@@ -214,6 +216,17 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     id = element.attribute("id").as_string();
     const std::string displayName = element.attribute("name").as_string();
     examineText = element.child("examine").text().as_string();
+    TranslationRequests::Queue(examineText, [self = Engine::Ref<Conversationalist>(this)](
+                                                const std::string& translated, const std::string& error) {
+        GoogleTranslateBuffer::RequestCompleted();
+        if (!error.empty()) {
+            Log::Info("Conversationalist::OnTranslationReadyExamine::" + error);
+            return;
+        }
+        if (!self || translated.empty()) return;
+        self->examineText =
+            Engine::Format::Replace(TranslationRequests::PlainPunctuation(translated, ""), "\\r", "");
+    });
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
     objectName = displayName.empty() ? "no_name" : displayName;
     allDialogOptions = LoadDialogOptions(element.child("dialog"));
@@ -376,10 +389,6 @@ const Conversationalist* ActiveCharacter(std::string_view characterId) {
     return nullptr;
 }
 
-void ReplaceEvery(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 } // namespace
 
 std::string Conversationalist::talk(Engine::GameObject* target) {
@@ -404,9 +413,9 @@ void Conversationalist::closeConversation() {
 std::string Conversationalist::VariableSubstitution(const std::string& text) const {
     std::string substituted = text;
     for (const char* placeholder : {"%%playername%%", "%% playername %%"})
-        ReplaceEvery(substituted, placeholder, UserSettings::playerName);
+        substituted = Engine::Format::Replace(substituted, placeholder, UserSettings::playerName);
     for (const char* placeholder : {"%%npcname%%", "%% npcname %%"})
-        ReplaceEvery(substituted, placeholder, objectName);
+        substituted = Engine::Format::Replace(substituted, placeholder, objectName);
     return SubstituteNPCNames(substituted);
 }
 
