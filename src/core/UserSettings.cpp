@@ -25,6 +25,7 @@ std::int32_t UserSettings::playerDefaultRole = 0;
 std::int32_t UserSettings::playerAvatar = 0;
 std::int32_t UserSettings::maxNonCriticalNPCs = 5;
 bool UserSettings::gamerControls = true;
+std::int32_t UserSettings::tutorialMode = 1;
 
 namespace {
 Engine::StaticReset reset{[] {
@@ -41,6 +42,7 @@ Engine::StaticReset reset{[] {
     UserSettings::playerAvatar = 0;
     UserSettings::maxNonCriticalNPCs = 5;
     UserSettings::gamerControls = true;
+    UserSettings::tutorialMode = 1;
 }};
 } // namespace
 

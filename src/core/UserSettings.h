@@ -40,6 +40,8 @@ struct UserSettings {
     static bool headBob;
     // Controls: the keyboard-and-mouse scheme rather than the basic one.
     static bool gamerControls;
+    // Above 0: tutorial hints are shown.
+    static std::int32_t tutorialMode;
 };
 
 } // namespace Velmora

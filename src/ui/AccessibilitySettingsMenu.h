@@ -26,8 +26,7 @@ public:
     inline static std::int32_t baseFontSize = 22;
     // Factor on the display time of timed texts and speech bubbles.
     inline static float& readSpeed = UserSettings::readSpeed;
-    // Above 0: tutorial hints are shown.
-    inline static std::int32_t tutorialMode = 1;
+    inline static std::int32_t& tutorialMode = UserSettings::tutorialMode;
     inline static bool displayBugButton = true;
     // Family mode: no weapons.
     inline static bool PG13mode = false;

@@ -7,6 +7,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "world/PlayerWalker.h"
+#include "world/TakeableObject.h"
+
+#include <algorithm>
 
 namespace Velmora {
 
@@ -25,6 +28,10 @@ void PlayerManager::SimulationStarted() {
     if (!avatar)
         Engine::Log::Error(
             "PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!");
+}
+
+void PlayerManager::take(TakeableObject* t) {
+    if (t && std::find(inventory.begin(), inventory.end(), t) == inventory.end()) inventory.emplace_back(t);
 }
 
 Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {

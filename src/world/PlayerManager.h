@@ -6,8 +6,11 @@
 #include "scenario/WalkerDestination.h"
 
 #include <string>
+#include <vector>
 
 namespace Velmora {
+
+class TakeableObject;
 
 // The player: name, role and the spawned avatar. It sits with the other managers and registers
 // itself as the registry's player manager when it wakes.
@@ -17,11 +20,15 @@ public:
     Role::roles role = static_cast<Role::roles>(0);
     // The spawned player avatar.
     Engine::Ref<Engine::GameObject> avatar;
+    // What the player carries, in the order taken.
+    std::vector<Engine::Ref<TakeableObject>> inventory;
 
     void Awake() override;
 
     // Scenario start, once the scene is ready and the player has been spawned.
     void SimulationStarted();
+    // Adds `t` to the inventory once.
+    void take(TakeableObject* t);
     // Walks the player to a scripted destination after its delay; started by responses.
     Engine::Routine SetDestination(WalkerDestination destination);
 };

@@ -54,6 +54,27 @@ TEST_F(InteractiveObjectTest, DestroyingAnObjectMovesTheLaterOnesUpAndDropsAnEmp
     EXPECT_FALSE(InteractiveObject::interactiveObjectIndex.contains("Cup"));
 }
 
+TEST_F(InteractiveObjectTest, AnObjectRenamedAfterIndexingLeavesTheListItWasIndexedIn) {
+    InteractiveObject* first = Make("Cup");
+    InteractiveObject* second = Make("Cup");
+    Step();
+    first->objectName = "Mug";
+
+    Engine::GameObject::DestroyImmediate(&first->gameObject());
+    const auto cups = InteractiveObject::LookupInteractiveObjectByName("Cup");
+    ASSERT_EQ(cups.size(), 1u);
+    EXPECT_EQ(cups[0].Get(), second);
+    EXPECT_EQ(second->indexAddress, 0);
+    EXPECT_FALSE(LoggedLine("InteractiveObject::Unload::"));
+}
+
+TEST_F(InteractiveObjectTest, AnObjectDestroyedBeforeTheEndOfItsFirstFrameIsNeverIndexed) {
+    InteractiveObject* doomed = Make("Cup");
+    Engine::GameObject::DestroyImmediate(&doomed->gameObject());
+    Step(2);
+    EXPECT_FALSE(InteractiveObject::interactiveObjectIndex.contains("Cup"));
+}
+
 TEST_F(InteractiveObjectTest, EveryVerbIsListedWhenAllAreAskedFor) {
     InteractiveObject* object = Make("Bin");
     object->canSmell = true;
@@ -63,9 +84,10 @@ TEST_F(InteractiveObjectTest, EveryVerbIsListedWhenAllAreAskedFor) {
             found.push_back(verb);
         return found;
     };
-    EXPECT_EQ(names(object->getMenuOptions(false)), (std::vector<std::string>{"smell"}));
+    EXPECT_EQ(names(object->getMenuOptions(false)), (std::vector<std::string>{"smell", "highlight"}))
+        << "no one acting is offered the highlight";
     const auto all = object->getMenuOptions(true);
-    EXPECT_EQ(names(all), (std::vector<std::string>{"examine", "smell"}));
+    EXPECT_EQ(names(all), (std::vector<std::string>{"examine", "smell", "highlight"}));
     EXPECT_EQ(all[0].second(nullptr), "") << "examining is off";
     EXPECT_EQ(all[1].second(nullptr), "object smelled");
 }
