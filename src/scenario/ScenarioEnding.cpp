@@ -11,6 +11,7 @@
 #include "scenario/Response.h"
 #include "scenario/ScenarioEnded.h"
 #include "scenario/ScenarioManager.h"
+#include "world/CarriedObject.h"
 #include "world/Conversationalist.h"
 #include "world/GoogleSpeechDownloader.h"
 #include "world/GoogleTranslateBuffer.h"
@@ -74,6 +75,7 @@ void Scenario::UnloadScenario() {
     // Speech and translation requests of this run answer into nothing now; their counts start again.
     GoogleSpeechDownloader::Reset();
     GoogleTranslateBuffer::Abandon();
+    CarriedObject::carrying.Reset();
 }
 
 } // namespace Velmora

@@ -33,8 +33,7 @@ constexpr std::string_view Where = "ImageMenu::open";
 [[maybe_unused]] const bool installed = [] {
     ImageResponse::InstallViewer(
         [](std::shared_ptr<const ImageResponse> response, const std::string& spriteName) {
-            Engine::GameObject* menus = Globals::MenuObject.Get();
-            ImageMenu* viewer = menus ? menus->GetComponentInChildren<ImageMenu>(true) : nullptr;
+            ImageMenu* viewer = ImageMenu::OnMenuObject();
             if (!viewer) return std::function<void()>();
             viewer->image = spriteName;
             viewer->imageResponse = std::move(response);
@@ -50,6 +49,11 @@ constexpr std::string_view Where = "ImageMenu::open";
     return true;
 }();
 } // namespace
+
+ImageMenu* ImageMenu::OnMenuObject() {
+    Engine::GameObject* menus = Globals::MenuObject.Get();
+    return menus ? menus->GetComponentInChildren<ImageMenu>(true) : nullptr;
+}
 
 void ImageMenu::open(bool playSound) {
     (void)playSound; // the viewer always opens with its sound

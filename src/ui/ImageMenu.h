@@ -31,6 +31,9 @@ public:
 
     void open(bool playSound) override;
 
+    // The viewer on the registry's menu object, inactive or not; null without one.
+    static ImageMenu* OnMenuObject();
+
 private:
     void ShowImage();
     void HideCredits();

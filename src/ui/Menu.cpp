@@ -18,7 +18,7 @@
 #include "ui/ControlSettingsMenu.h"
 #include "ui/GetFontSize.h"
 #include "ui/SafeLocalize.h"
-#include "world/ContextMenu.h"
+#include "ui/ContextMenu.h"
 
 #include <utility>
 

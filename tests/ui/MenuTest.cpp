@@ -8,7 +8,7 @@
 #include "ui/ControlSettingsMenu.h"
 #include "ui/HUD.h"
 #include "ui/Menu.h"
-#include "world/ContextMenu.h"
+#include "ui/ContextMenu.h"
 
 #include <gmock/gmock.h>
 

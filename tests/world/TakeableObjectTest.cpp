@@ -102,7 +102,7 @@ TEST_F(TakeableObjectTest, ThePlayerTakesAnObjectIntoTheInventoryUntilItIsReset)
     box->Awake();
     box->interactingEntity = avatar;
 
-    EXPECT_EQ(RunVerb(*box, "take"), "Box added to your inventory ('i').");
+    EXPECT_EQ(RunVerb(*box, "take"), "Box has been added to your inventory ('i').");
     EXPECT_EQ(actions, (std::vector<std::string>{"took:Box"}));
     ASSERT_EQ(Player().inventory.size(), 1u);
     EXPECT_EQ(Player().inventory[0].Get(), box);
@@ -157,7 +157,7 @@ TEST_F(TakeableObjectTest, UsingACarriedObjectHandsItOverAndFiresGiven) {
 
     auto* table = Engine::GameObject::Create("Table")->AddComponent<InteractiveObject>();
     table->Given(box);
-    EXPECT_EQ(shown, (std::vector<std::string>{"That doesnt work"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"That doesn't work."}));
 }
 
 TEST_F(TakeableObjectTest, LookingAtShowsThePictureAndInteractMatchesTheSceneObjectName) {

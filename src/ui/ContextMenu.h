@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "ui/Menu.h"
+#include "world/InteractiveObject.h"
+
+#include <string>
+
+namespace Velmora {
+
+// How the player acts on the world. While no menu is open it follows the object the player looks
+// at, highlights it and captions it; a tap runs one of its verbs at once or opens a menu of them,
+// and a chosen verb fires "player." + object name + "." + verb. A carried object (see
+// CarriedObject) is used on the next object tapped instead.
+class ContextMenu : public Menu {
+public:
+    // Seconds during which taps are ignored after a tap in the gamer scheme and after a pause.
+    static constexpr float InteractEventFrequency = 0.18f;
+
+    // Metres the look reaches this frame.
+    float interactDistance = 3.f;
+    bool canCast = true;
+    bool canInteract = true;
+    // The object looked at, highlighted.
+    inline static Engine::Ref<InteractiveObject> lookingAt;
+    // Picking is on: exactly when no menu is current.
+    inline static bool casting = true;
+
+    void Awake() override;
+    // After every other per-frame step, so that this frame's taps are seen.
+    void LateUpdate() override;
+    void open(bool playSound) override;
+    using Menu::close;
+
+    // Moves the highlight to `objLookingAt` and writes its caption.
+    void SetLookingAt(InteractiveObject* objLookingAt);
+    static void UnsetLookingAt();
+    // Runs `verb` of the object looked at for the player.
+    void ExecuteFunc(const std::string& verb, const InteractiveObject::VerbHandler& handler);
+    void PauseInteraction();
+    Engine::Routine CantInteract(float t);
+    Engine::Routine CantCast(float t);
+    static void SetCasting(bool flag) { casting = flag; }
+
+private:
+    void Interact();
+
+    float originalInteractDistance = 3.f;
+};
+
+} // namespace Velmora

@@ -1,0 +1,157 @@
+#include "ui/ContextMenu.h"
+
+#include "core/Globals.h"
+#include "core/UserSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "scenario/RunningScenario.h"
+#include "ui/TextController.h"
+#include "world/CarriedObject.h"
+#include "world/ControlSchemeHandler.h"
+#include "world/PlayerManager.h"
+#include "world/TakeableObject.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using Velmora::ContextMenu;
+using Velmora::ControlSchemeHandler;
+using Velmora::InteractiveObject;
+using Velmora::Scenario;
+
+namespace {
+
+// The shipped context menu and game text over a running scenario with the player's avatar, in the
+// basic scheme.
+class ContextMenuTest : public Testing::RunningScenario {
+protected:
+    ContextMenuTest() {
+        Velmora::UserSettings::gamerControls = false;
+        menu = Instantiate("Context Menu")->GetComponent<ContextMenu>();
+        Velmora::Globals::contextMenu = &menu->gameObject();
+        Velmora::Globals::gameText = Instantiate("Game Text")->GetComponent<Velmora::TextController>();
+        auto* player = scenario->gameObject().AddComponent<Velmora::PlayerManager>();
+        player->avatar = Engine::GameObject::Create("Player");
+        Step();
+    }
+
+    static Engine::GameObject* Instantiate(const char* name) {
+        const Engine::Template* stored = Engine::Template::Find(name);
+        EXPECT_NE(stored, nullptr) << name;
+        return Engine::Object::Instantiate(*stored);
+    }
+
+    static InteractiveObject* Object(const std::string& objectName) {
+        auto* object = Engine::GameObject::Create(objectName + "Obj")->AddComponent<InteractiveObject>();
+        object->objectName = objectName;
+        object->canExamine = true;
+        object->DoTranslation();
+        return object;
+    }
+
+    // A tap lasts one frame, as the gesture handler reports it; returns whether it was used.
+    bool Tap(InteractiveObject* at) {
+        menu->SetLookingAt(at);
+        ControlSchemeHandler::isTapping = true;
+        Step();
+        return !std::exchange(ControlSchemeHandler::isTapping, false);
+    }
+
+    // The buttons not yet on their way out.
+    std::vector<Engine::Transform*> Rows() const {
+        std::vector<Engine::Transform*> rows;
+        Engine::Transform& list = *menu->canvasUI->transform().Find("Panel/Buttons");
+        for (int i = 0; i < list.childCount(); ++i)
+            if (!list.GetChild(i)->gameObject().destroyPending()) rows.push_back(list.GetChild(i));
+        return rows;
+    }
+
+    std::vector<std::string> Buttons() const {
+        std::vector<std::string> captions;
+        for (Engine::Transform* row : Rows())
+            captions.push_back(row->Find("ButtonText")->GetComponent<Engine::Text>()->text);
+        return captions;
+    }
+
+    void Click(std::size_t button) const { Rows().at(button)->GetComponent<Engine::Button>()->onClick.Invoke(); }
+
+    static bool Fired(const std::string& id) { return Scenario::usedEvents.contains(id); }
+    static std::string GameText() { return Velmora::Globals::gameText->text; }
+
+    ContextMenu* menu = nullptr;
+};
+
+TEST_F(ContextMenuTest, ASingleVerbRunsAtOnceUnlessTheObjectAlwaysWantsTheMenu) {
+    InteractiveObject* bin = Object("Bin");
+    Tap(bin);
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_EQ(GameText(), "object examined");
+    EXPECT_TRUE(Fired("player.bin.examine"));
+    EXPECT_TRUE(bin->isSelected);
+
+    Scenario::usedEvents.clear();
+    bin->alwaysContextMenu = true;
+    Tap(bin);
+    EXPECT_TRUE(menu->isOpen);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Examine"}));
+    EXPECT_EQ(menu->canvasUI->transform().Find("Panel/Title")->GetComponent<Engine::Text>()->text, "Bin");
+    EXPECT_FALSE(Fired("player.bin.examine"));
+    Click(0);
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_TRUE(Fired("player.bin.examine"));
+}
+
+TEST_F(ContextMenuTest, AVerbChosenAfterItsObjectWasDestroyedIsSkipped) {
+    InteractiveObject* bin = Object("Bin");
+    bin->canSmell = true;
+    Tap(bin);
+    ASSERT_EQ(Buttons(), (std::vector<std::string>{"Examine", "Smell"}));
+    Engine::GameObject::DestroyImmediate(&bin->gameObject());
+    Click(1);
+    EXPECT_TRUE(Scenario::usedEvents.empty());
+    EXPECT_TRUE(logs.Contains("ContextMenu::ExecuteFunc::The object looked at is gone; \"smell\" is not run."));
+}
+
+TEST_F(ContextMenuTest, TheGamerSchemeRunsTheDefaultVerbAndIgnoresTapsForAMoment) {
+    Velmora::UserSettings::gamerControls = true;
+    InteractiveObject* bin = Object("Bin");
+    bin->canSmell = true;
+    bin->defaultBehaviour = "smell";
+    Tap(bin);
+    EXPECT_TRUE(Fired("player.bin.smell"));
+    Scenario::usedEvents.clear();
+    Tap(bin);
+    EXPECT_TRUE(Scenario::usedEvents.empty()) << "within 0.18 s of the last tap";
+    Step(12);
+
+    bin->defaultBehaviour = "open";
+    Tap(bin);
+    EXPECT_TRUE(menu->isOpen);
+    EXPECT_TRUE(logs.Contains("ContextMenu::Interact::Could not perform default behaviour [open] on [BinObj]. "
+                              "Does this behaviour exist? Opened context menu instead."));
+}
+
+TEST_F(ContextMenuTest, ACarriedObjectIsCaptionedOverTheTargetAndUsedOnTheNextTap) {
+    auto* box = Engine::GameObject::Create("BoxObj")->AddComponent<Velmora::TakeableObject>();
+    box->objectName = "Box";
+    box->DoTranslation();
+    Velmora::CarriedObject::carrying = box;
+    Velmora::Globals::objectText = Instantiate("Object Text")->GetComponent<Velmora::TextController>();
+    InteractiveObject* nurse = Object("Nurse");
+    Tap(nurse);
+    EXPECT_EQ(Velmora::Globals::objectText->text, "Use Box with Nurse");
+    EXPECT_TRUE(Fired("player.box.given"));
+    EXPECT_FALSE(Velmora::CarriedObject::carrying);
+    EXPECT_FALSE(menu->isOpen);
+}
+
+TEST_F(ContextMenuTest, ATapOnNothingIsLeftForTheOtherReaders) {
+    EXPECT_FALSE(Tap(nullptr));
+    EXPECT_FALSE(menu->isOpen);
+}
+
+} // namespace
