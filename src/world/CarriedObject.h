@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "world/InteractiveObject.h"
 
 namespace Velmora {
-
-class InteractiveObject;
 
 // The object the player carries to use on the next object tapped: set by "use with" and "give to",
 // cleared once it has been used and when a scenario unloads. The context menu reads it every frame.
