@@ -2,10 +2,14 @@
 
 #include "core/Globals.h"
 #include "core/UserSettings.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "scenario/Scenario.h"
 #include "ui/ContextMenuPopulator.h"
 #include "ui/TextController.h"
@@ -57,8 +61,29 @@ void ContextMenu::Awake() {
 }
 
 void ContextMenu::LateUpdate() {
-    if (!isOpen) Interact();
+    if (!isOpen) {
+        if (casting && canCast) SetLookingAt(DetermineLooking());
+        Interact();
+    }
     interactDistance = originalInteractDistance;
+}
+
+InteractiveObject* ContextMenu::DetermineLooking() const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return nullptr;
+    Engine::Ray ray{camera->transform().position(), camera->transform().forward()};
+    // The basic scheme picks what the tap points at rather than the screen centre.
+    if (!UserSettings::gamerControls && ControlSchemeHandler::isTapping) {
+        const Engine::Vector3 mouse = Engine::Input::mousePosition();
+        const Engine::Vector2 at = Engine::Input::GetButton("Interact") ? Engine::Vector2{mouse.x, mouse.y}
+                                                                          : ControlSchemeHandler::startedTouchPosition;
+        ray = camera->ScreenPointToRay({at.x, at.y, 0.f});
+    }
+    const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray, interactDistance);
+    if (!hit) return nullptr;
+    for (Engine::Transform* t = &hit->transform(); t; t = t->parent())
+        if (auto* found = t->gameObject().GetComponent<InteractiveObject>()) return found;
+    return nullptr;
 }
 
 void ContextMenu::Interact() {

@@ -33,6 +33,9 @@ public:
     void open(bool playSound) override;
     using Menu::close;
 
+    // The interactive object the camera's ray meets first within `interactDistance`, or its
+    // nearest parent's; null when the ray meets nothing or no such object.
+    InteractiveObject* DetermineLooking() const;
     // Moves the highlight to `objLookingAt` and writes its caption.
     void SetLookingAt(InteractiveObject* objLookingAt);
     static void UnsetLookingAt();

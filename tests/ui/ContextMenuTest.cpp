@@ -2,9 +2,11 @@
 
 #include "core/Globals.h"
 #include "core/UserSettings.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenario/RunningScenario.h"
@@ -32,6 +34,7 @@ protected:
     ContextMenuTest() {
         Velmora::UserSettings::gamerControls = false;
         menu = Instantiate("Context Menu")->GetComponent<ContextMenu>();
+        menu->canCast = false; // the cases set what is looked at; the picking case turns it on
         Velmora::Globals::contextMenu = &menu->gameObject();
         Velmora::Globals::gameText = Instantiate("Game Text")->GetComponent<Velmora::TextController>();
         auto* player = scenario->gameObject().AddComponent<Velmora::PlayerManager>();
@@ -152,6 +155,34 @@ TEST_F(ContextMenuTest, ACarriedObjectIsCaptionedOverTheTargetAndUsedOnTheNextTa
 TEST_F(ContextMenuTest, ATapOnNothingIsLeftForTheOtherReaders) {
     EXPECT_FALSE(Tap(nullptr));
     EXPECT_FALSE(menu->isOpen);
+}
+
+TEST_F(ContextMenuTest, TheLookPicksTheNearestInteractiveObjectOnTheCameraRayWithinReach) {
+    menu->canCast = true;
+    auto* camera = Engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Engine::Camera>();
+    const auto box = [](const char* name, float z, Engine::Transform* parent = nullptr) {
+        Engine::GameObject* made = Engine::GameObject::Create(name, parent);
+        made->transform().SetPosition({0.f, 0.f, z});
+        made->AddComponent<Engine::BoxCollider>();
+        return made;
+    };
+    InteractiveObject* jar = Object("Jar");
+    box("Jar Lid", 2.f, &jar->transform());
+    Step();
+    EXPECT_EQ(ContextMenu::lookingAt.Get(), jar) << "a child's collider picks its parent's object";
+    EXPECT_TRUE(jar->isSelected);
+
+    box("Screen", 1.f);
+    Step();
+    EXPECT_EQ(ContextMenu::lookingAt.Get(), nullptr) << "a plain object in between hides it";
+    EXPECT_FALSE(jar->isSelected);
+
+    camera->transform().SetPosition({0.f, 0.f, -3.f});
+    Engine::GameObject::DestroyImmediate(Engine::GameObject::Find("Screen"));
+    Step();
+    EXPECT_EQ(ContextMenu::lookingAt.Get(), nullptr) << "5 m is beyond the 3 m reach";
 }
 
 } // namespace

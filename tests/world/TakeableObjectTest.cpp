@@ -59,7 +59,10 @@ protected:
                  return pictureMenu;
              }});
     }
-    ~TakeableObjectTest() override { Velmora::GameScreen::Install(previous); }
+    ~TakeableObjectTest() override {
+        world.reset(); // before the recorders it logs into
+        Velmora::GameScreen::Install(previous);
+    }
 
     TakeableObject* Make(const std::string& objectName) {
         auto* object = Engine::GameObject::Create(objectName + "Obj")->AddComponent<TakeableObject>();
