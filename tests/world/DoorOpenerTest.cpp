@@ -1,24 +1,10 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/EngineTest.h"
 #include "world/NPCDoorOpener.h"
-
-namespace DoorTesting {
-
-// Stands in for a door: counts how often it was told to open.
-class OpenableDoor : public Engine::Behaviour {
-public:
-    int opened = 0;
-    void OpenDoor() { ++opened; }
-};
-
-} // namespace DoorTesting
-
-ENGINE_REGISTER_TYPE(DoorTesting::OpenableDoor, Engine::Behaviour, "Testing.OpenableDoor") {
-    type.Method("OpenDoor", &DoorTesting::OpenableDoor::OpenDoor);
-}
+#include "world/OpenableDoor.h"
 
 namespace {
 
@@ -34,7 +20,8 @@ TEST_F(DoorOpenerTest, OnlyADoorWithinReachInFrontIsOpened) {
     for (const Case c : {Case{0.9f, true}, Case{1.1f, false}}) {
         // The door's panel is a child of the object that holds the door component.
         GameObject* door = GameObject::Create("Door");
-        auto* hinge = door->AddComponent<DoorTesting::OpenableDoor>();
+        door->AddComponent<Animator>()->SetControllerName("Door");
+        auto* hinge = door->AddComponent<Velmora::OpenableDoor>();
         GameObject* panel = GameObject::Create("Panel", &door->transform());
         panel->transform().SetPosition({0, 0, c.ahead + 0.05f});
         panel->transform().localScale = {1, 2, 0.1f};
@@ -42,7 +29,7 @@ TEST_F(DoorOpenerTest, OnlyADoorWithinReachInFrontIsOpened) {
         GameObject* walker = GameObject::Create("Walker");
         walker->AddComponent<Velmora::NPCDoorOpener>();
         Step();
-        EXPECT_EQ(hinge->opened > 0, c.opens) << c.ahead;
+        EXPECT_EQ(hinge->open, c.opens) << c.ahead;
         Object::DestroyImmediate(walker);
         Object::DestroyImmediate(door);
     }
