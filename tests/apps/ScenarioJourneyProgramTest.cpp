@@ -387,6 +387,39 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMe
     EXPECT_THAT(logs[0], HasSubstr("selected dialog option"));
 }
 
+// The learner looks at the packet on the counter, examines it and takes it, then finds it in the
+// inventory by typing part of its name into the search field; both acts reach the session log.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerExaminesAndTakesAnObjectAndFindsItInTheInventory) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string grid = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/Grid";
+    EXPECT_EQ(StartScenario(listed.simsId, "look paracetamol\n"
+                                           "use examine\n"
+                                           "wait-event player.paracetamol.examine\n"
+                                           "use take\n"
+                                           "wait-event player.paracetamol.take\n"
+                                           "open-inventory\n"
+                                           "wait-menu InventoryMenu\n"
+                                           "type \"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/Search\" PARA\n"
+                                           "expect-text " + grid + "/Item Button/ButtonText\" paracetamol\n"
+                                           "type \"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/Search\" x\n"
+                                           "expect-active \"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/Message\"\n"
+                                           "click \"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/Close\"\n"
+                                           "notify customer.advice.given\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto logs = StoredSessionLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], HasSubstr("examined"));
+    EXPECT_THAT(logs[0], HasSubstr("took"));
+    EXPECT_THAT(logs[0], HasSubstr("paracetamol"));
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".
