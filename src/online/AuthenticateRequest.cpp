@@ -1,12 +1,12 @@
 #include "online/AuthenticateRequest.h"
 
 #include "core/BuildInfo.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/net/WebRequest.h"
 #include "online/WebserverManager.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

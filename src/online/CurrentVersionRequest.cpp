@@ -3,10 +3,10 @@
 #include "core/BuildInfo.h"
 #include "core/JsonHelper.h"
 #include "core/MenuNavigation.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
-#include "ui/SafeLocalize.h"
 
 
 #include <charconv>

@@ -1,13 +1,13 @@
 #include "online/DeepLinkController.h"
 
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "online/DeepLinkReceiver.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
-#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 #include <string>

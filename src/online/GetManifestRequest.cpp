@@ -1,11 +1,11 @@
 #include "online/GetManifestRequest.h"
 
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "scenario/ScenarioManifestXml.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

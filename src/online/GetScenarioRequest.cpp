@@ -2,11 +2,11 @@
 
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
-#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 #include <cctype>

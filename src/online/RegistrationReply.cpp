@@ -1,10 +1,10 @@
 #include "online/RegistrationReply.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "online/RegisteredUser.h"
 #include "online/SimWebRequest.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -3,13 +3,13 @@
 #include "core/Globals.h"
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/text/InvariantNumber.h"
 #include "engine/text/Localization.h"
 #include "online/SessionManager.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

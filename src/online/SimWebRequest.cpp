@@ -5,6 +5,7 @@
 #include "core/JsonHelper.h"
 #include "core/Notices.h"
 #include "core/ProgressTasks.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -15,7 +16,6 @@
 #include "online/ServerUrlPolicy.h"
 #include "online/SessionManager.h"
 #include "online/WebserverManager.h"
-#include "ui/SafeLocalize.h"
 
 
 #include <algorithm>

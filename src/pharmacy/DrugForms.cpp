@@ -1,17 +1,17 @@
 #include "pharmacy/DrugForms.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
-#include "engine/text/Format.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/DataFolder.h"
+#include "engine/text/Format.h"
 #include "engine/text/InvariantNumber.h"
 #include "online/DownloadHelper.h"
-#include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/GetDrugFormsRequest.h"
+#include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyWebserverManager.h"
 #include "pharmacy/ProductDatabaseManager.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

@@ -1,10 +1,10 @@
 #include "pharmacy/GetDatabaseManifestRequest.h"
 
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/StaticResets.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/ProductDatabaseManager.h"
-#include "ui/SafeLocalize.h"
 
 namespace Calyra {
 

@@ -2,9 +2,9 @@
 
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "pharmacy/RegionCode.h"
-#include "ui/SafeLocalize.h"
 
 namespace Calyra {
 

@@ -1,5 +1,6 @@
 #include "pharmacy/InstructionsLabel.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
 #include "engine/text/CaseRules.h"
 #include "engine/text/Format.h"
@@ -7,7 +8,6 @@
 #include "pharmacy/DrugForms.h"
 #include "pharmacy/LatinAbbrev.h"
 #include "pharmacy/TakeableProduct.h"
-#include "ui/SafeLocalize.h"
 
 #include <map>
 #include <optional>

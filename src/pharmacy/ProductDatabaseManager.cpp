@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/UserSettings.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
@@ -11,13 +12,12 @@
 #include "engine/io/DataFolder.h"
 #include "engine/text/InvariantNumber.h"
 #include "online/DownloadHelper.h"
-#include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/GetDatabaseManifestRequest.h"
+#include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyWebserverManager.h"
 #include "pharmacy/ProductDatabase.h"
 #include "pharmacy/RegionCode.h"
 #include "scenario/Scenario.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

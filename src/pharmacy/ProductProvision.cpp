@@ -1,6 +1,7 @@
 #include "pharmacy/ProductProvision.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "core/XmlHelper.h"
 #include "engine/core/Log.h"
 #include "engine/text/InvariantNumber.h"
@@ -12,7 +13,6 @@
 #include "scenario/Expression.h"
 #include "scenario/Scenario.h"
 #include "scenario/Score.h"
-#include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 
 #include <algorithm>

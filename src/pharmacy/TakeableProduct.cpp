@@ -1,11 +1,11 @@
 #include "pharmacy/TakeableProduct.h"
 
+#include "core/SafeLocalize.h"
 #include "core/XmlHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "pharmacy/InstructionsLabel.h"
 #include "scenario/Score.h"
-#include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 
 namespace Calyra {

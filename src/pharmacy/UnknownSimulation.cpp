@@ -1,7 +1,7 @@
 #include "pharmacy/UnknownSimulation.h"
 
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
-#include "ui/SafeLocalize.h"
 
 namespace Calyra {
 

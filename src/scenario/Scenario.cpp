@@ -1,10 +1,11 @@
 #include "scenario/Scenario.h"
 
-#include "core/FileSystemUtil.h"
 #include "core/DialogMenus.h"
+#include "core/FileSystemUtil.h"
 #include "core/Globals.h"
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,6 @@
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioFolders.h"
 #include "ui/FormValidation.h"
-#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "core/MenuNavigation.h"
 #include "core/Notices.h"
 #include "core/ProgressTasks.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -22,7 +23,6 @@
 #include "scenario/ScenarioTranslation.h"
 #include "scenario/SimSceneManager.h"
 #include "ui/Fader.h"
-#include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 
 #include <nlohmann/json.hpp>

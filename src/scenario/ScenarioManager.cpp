@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -19,7 +20,6 @@
 #include "scenario/ScenarioFolders.h"
 #include "scenario/ScenarioManifestCache.h"
 #include "scenario/ScenarioManifestXml.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

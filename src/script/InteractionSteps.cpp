@@ -2,6 +2,7 @@
 // opening the inventory, and waiting for the event an act reports.
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "script/ScriptStepRegistry.h"
 #include "ui/ContextMenu.h"
 #include "ui/InventoryMenu.h"
-#include "ui/SafeLocalize.h"
 #include "world/PlayerManager.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "ui/ContextMenuPopulator.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/ContextMenu.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -2,6 +2,7 @@
 
 #include "conversation/DialogOption.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "ui/DialogMenu.h"
 #include "ui/DialogOptionButtonStorer.h"
-#include "ui/SafeLocalize.h"
 #include "ui/SelectableColorModifier.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"

@@ -1,6 +1,7 @@
 #include "ui/EmailConfirmationMenu.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,7 +15,6 @@
 #include "online/UpdateEmailAndResendConfirmationRequest.h"
 #include "online/WebserverManager.h"
 #include "ui/LocalizationHelper.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -1,9 +1,9 @@
 #include "ui/FormValidation.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/io/SafePath.h"
 #include "engine/text/InvariantNumber.h"
 #include "ui/Menu.h"
-#include "ui/SafeLocalize.h"
 
 #include <charconv>
 #include <cmath>

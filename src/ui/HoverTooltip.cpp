@@ -1,5 +1,6 @@
 #include "ui/HoverTooltip.h"
 
+#include "core/SafeLocalize.h"
 #include "core/TransformEx.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -1,11 +1,11 @@
 #include "ui/InputDialogBox.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/BoxWidgets.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

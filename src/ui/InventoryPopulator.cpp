@@ -1,11 +1,11 @@
 #include "ui/InventoryPopulator.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/SafeLocalize.h"
 #include "ui/SearchableInventoryMenu.h"
 
 #include <algorithm>

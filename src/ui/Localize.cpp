@@ -1,11 +1,11 @@
 #include "ui/Localize.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -1,8 +1,8 @@
 #include "ui/LocalizeSpritedDropdown.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

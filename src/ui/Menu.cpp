@@ -1,5 +1,6 @@
 #include "ui/Menu.h"
 
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -15,10 +16,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
+#include "ui/ContextMenu.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/GetFontSize.h"
-#include "ui/SafeLocalize.h"
-#include "ui/ContextMenu.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 // The message boxes every part of the system opens through Menu's static operations.
 
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "ui/InputDialogBox.h"
 #include "ui/Menu.h"
 #include "ui/ProgressBarHUD.h"
-#include "ui/SafeLocalize.h"
 
 namespace Velmora {
 

@@ -1,5 +1,6 @@
 #include "ui/PopulateScenarioList.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,6 @@
 #include "scenario/ScenarioManifestItem.h"
 #include "ui/LoadScenarioMenu.h"
 #include "ui/Menu.h"
-#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 #include <string>

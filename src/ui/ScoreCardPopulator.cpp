@@ -1,5 +1,6 @@
 #include "ui/ScoreCardPopulator.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "engine/text/Rounding.h"
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
-#include "ui/SafeLocalize.h"
 #include "ui/ScoreCardMenu.h"
 
 #include <cmath>

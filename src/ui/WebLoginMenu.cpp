@@ -2,6 +2,7 @@
 
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,6 @@
 #include "online/RegisterGuestRequest.h"
 #include "online/SignInChain.h"
 #include "online/WebserverManager.h"
-#include "ui/SafeLocalize.h"
 #include "ui/SignedIn.h"
 
 namespace Velmora {

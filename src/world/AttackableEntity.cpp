@@ -1,6 +1,7 @@
 #include "world/AttackableEntity.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "core/UserSettings.h"
 #include "engine/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/CaseRules.h"
 #include "scenario/Scenario.h"
-#include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
 #include "world/SfxManager.h"

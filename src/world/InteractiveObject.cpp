@@ -2,6 +2,7 @@
 
 #include "core/GameScreen.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/ColorFieldCodec.h"
 #include "scenario/Scenario.h"
-#include "ui/SafeLocalize.h"
 #include "world/CarriedObject.h"
 #include "world/Highlighter.h"
 #include "world/PlayerManager.h"

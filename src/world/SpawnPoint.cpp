@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Notices.h"
+#include "core/SafeLocalize.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
-#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/GameScreen.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "ui/SafeLocalize.h"
 #include "world/CarriedObject.h"
 #include "world/PlayerManager.h"
 

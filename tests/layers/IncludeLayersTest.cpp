@@ -37,7 +37,6 @@ struct Exception {
     std::string reason;
 };
 const std::vector<Exception> Exceptions{
-    {"", "ui/SafeLocalize.h", "localised text lives with the menus and is read by every layer"},
     {"", "ui/Fader.h", "the screen fader is shared by loading, responses and the menus"},
     {"", "ui/FormValidation.h", "one set of name rules for forms and for the files named after them"},
     {"src/core/Globals.cpp", "ui/ChatHUD.h", "the registry finds the managers of every subsystem"},
@@ -113,12 +112,12 @@ TEST(IncludeLayersTest, TheRulesRefuseOnlyIncludesOfAHigherLayer) {
     } cases[] = {
         {"src/engine/core/World.cpp", "engine/core/Log.h", true},
         {"src/engine/ui/Text.cpp", "core/Globals.h", false},
-        {"src/engine/net/WebClient.cpp", "ui/SafeLocalize.h", false},
+        {"src/engine/net/WebClient.cpp", "core/SafeLocalize.h", false},
         {"src/scenario/Scenario.cpp", "online/SessionManager.h", true},
         {"src/world/SpawnPoint.cpp", "scenario/Scenario.h", true},
         {"src/scenario/Scenario.cpp", "ui/Menu.h", false},
         {"src/online/SignInChain.cpp", "ui/EulaMenu.h", false},
-        {"src/scenario/Scenario.cpp", "ui/SafeLocalize.h", true},
+        {"src/scenario/Scenario.cpp", "ui/Fader.h", true},
         {"src/scenario/Response.cpp", "ui/ChatHUD.h", false},
         {"src/core/Globals.cpp", "ui/ChatHUD.h", true},
         {"src/core/XmlHelper.cpp", "script/Script.h", false},

@@ -1,11 +1,11 @@
 #include "online/OnlineTest.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/io/Zip.h"
 #include "engine/net/UrlEncoding.h"
 #include "online/GetManifestRequest.h"
 #include "online/GetScenarioRequest.h"
 #include "scenario/CatalogueFixture.h"
-#include "ui/SafeLocalize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "online/DeepLinkController.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "online/DeepLinkReceiver.h"
 #include "online/OnlineTest.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioManager.h"
-#include "ui/SafeLocalize.h"
 
 #include <string>
 #include <vector>

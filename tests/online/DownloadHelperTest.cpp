@@ -1,4 +1,5 @@
 #include "online/DownloadHelper.h"
+#include "core/SafeLocalize.h"
 #include "engine/io/Zip.h"
 #include "engine/io/ZipBuilder.h"
 #include "engine/net/LoopbackServer.h"
@@ -8,7 +9,6 @@
 #include "scenario/CatalogueFixture.h"
 #include "scenario/ScenarioFolders.h"
 #include "ui/ProgressBarHUD.h"
-#include "ui/SafeLocalize.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "online/OnlineTest.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/Template.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "online/SaveScoreRequest.h"
 #include "scenario/Scenario.h"
 #include "ui/ConfirmDialogBox.h"
-#include "ui/SafeLocalize.h"
 #include "ui/ScoreCardMenu.h"
 
 #include <string>

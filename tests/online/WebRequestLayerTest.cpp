@@ -1,13 +1,13 @@
 #include "core/BuildInfo.h"
 #include "core/DevicePrefsHelper.h"
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/net/LoopbackServer.h"
 #include "online/AuthenticationInfo.h"
 #include "online/OnlineTest.h"
 #include "online/SessionManager.h"
-#include "ui/SafeLocalize.h"
 
 #include <gmock/gmock.h>
 

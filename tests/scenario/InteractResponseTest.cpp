@@ -1,9 +1,9 @@
 #include "scenario/InteractResponse.h"
 
+#include "core/SafeLocalize.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
 #include "scenario/ResponseFixture.h"
-#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
 #include <sstream>

@@ -2,12 +2,12 @@
 
 #include "scenario/Scenario.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/WallClock.h"
 #include "online/DeepLinkController.h"
 #include "scenario/ScenarioCountdown.h"
 #include "scenario/ScenarioManifestCache.h"
-#include "ui/SafeLocalize.h"
 
 #include <gtest/gtest.h>
 

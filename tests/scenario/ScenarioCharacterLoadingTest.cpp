@@ -1,9 +1,9 @@
 #include "scenario/ScenarioLoadingFixture.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
 #include "ui/PlayerProfileSettingsMenu.h"
-#include "ui/SafeLocalize.h"
 #include "world/Conversationalist.h"
 #include "world/InteractiveNPC.h"
 #include "world/InteractivePhone.h"

@@ -1,5 +1,5 @@
+#include "core/SafeLocalize.h"
 #include "scenario/ScenarioFolderFixture.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

@@ -3,10 +3,10 @@
 #include "scenario/ScenarioContent.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/io/Zip.h"
 #include "scenario/Scenario.h"
 #include "scenario/SimSceneManager.h"
-#include "ui/SafeLocalize.h"
 
 #include <pugixml.hpp>
 

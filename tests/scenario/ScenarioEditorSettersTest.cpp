@@ -1,10 +1,10 @@
+#include "core/SafeLocalize.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "scenario/ScenarioFolderFixture.h"
 #include "ui/ConfirmDialogBox.h"
 #include "ui/Menu.h"
 #include "ui/RegionSettingsMenu.h"
-#include "ui/SafeLocalize.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
 

@@ -1,10 +1,10 @@
 #include "scenario/ScenarioLoadingFixture.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "scenario/Response.h"
 #include "ui/RegionSettingsMenu.h"
-#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/SafeLocalize.h"
+#include "core/SafeLocalize.h"
 
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"

@@ -1,3 +1,4 @@
+#include "core/SafeLocalize.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -5,7 +6,6 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioLoadingFixture.h"
 #include "ui/CopyableTextfieldBox.h"
-#include "ui/SafeLocalize.h"
 #include "ui/ScenarioBrowserFixture.h"
 
 namespace {

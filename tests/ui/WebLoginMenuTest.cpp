@@ -1,12 +1,12 @@
 #include "online/OnlineTest.h"
 
 #include "core/DevicePrefsHelper.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/Template.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "ui/SafeLocalize.h"
 #include "ui/WebLoginMenu.h"
 
 namespace Testing {

@@ -1,13 +1,13 @@
 #include "world/SpawnPoint.h"
 
 #include "core/Globals.h"
+#include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
-#include "ui/SafeLocalize.h"
 #include "world/InteractiveObject.h"
 #include "world/PlayerManager.h"
 

@@ -1,5 +1,6 @@
 #include "ui/Calyra/InstructionsLabelForm.h"
 
+#include "core/SafeLocalize.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
@@ -10,7 +11,6 @@
 #include "pharmacy/DrugForms.h"
 #include "pharmacy/InstructionsLabel.h"
 #include "pharmacy/TakeableProduct.h"
-#include "ui/SafeLocalize.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/SafeLocalize.h"
+#include "core/SafeLocalize.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
