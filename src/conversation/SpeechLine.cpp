@@ -16,6 +16,8 @@
 #include "scenario/Scenario.h"
 #include "world/Conversationalist.h"
 
+#include <algorithm>
+
 namespace Velmora {
 
 using Engine::Log;
@@ -24,20 +26,6 @@ using Helpers::XmlHelper;
 namespace {
 [[maybe_unused]] Engine::StaticReset reset{[] { SpeechLine::allSpeechLines.clear(); }};
 
-// The text's UTF-16 code units, up to the first 0.
-std::u16string Utf16(std::string_view text) {
-    std::u16string units;
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = Engine::Utf8::Next(text, at);
-        if (c >= 0x10000) {
-            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(c));
-        }
-    }
-    return units.substr(0, units.find(u'\0'));
-}
 } // namespace
 
 std::shared_ptr<SpeechLine> SpeechLine::LoadFromXml(Speech& owner, pugi::xml_node node) {
@@ -107,7 +95,8 @@ void SpeechLine::LoadVoice(const std::string& filename) {
 std::int32_t SpeechLine::GetHashCode() const {
     std::uint32_t h1 = 5381;
     std::uint32_t h2 = 5381;
-    const std::u16string units = Utf16(text);
+    std::u16string units = Engine::Utf8::ToUtf16(text);
+    units.resize(std::min(units.size(), units.find(u'\0')));
     for (std::size_t i = 0; i < units.size(); ++i) {
         std::uint32_t& h = i % 2 == 0 ? h1 : h2;
         h = (h * 33u) ^ units[i];

@@ -23,7 +23,7 @@ public:
     static void Close(bool playSound);
     // The character the open menu talks to; nullptr when it is closed.
     static Conversationalist* Requesting();
-    // Rebuilds the open menu's options after an event.
+    // The open menu's options are to be rebuilt after an event (once per frame).
     static void Refresh();
 
     // Not a test's state: kept across the resets between tests, as type registrations are.

@@ -57,7 +57,7 @@ DialogMenu* MenuOnRoot() {
         .refresh =
             [] {
                 if (DialogMenuPopulator* populator = DialogMenuPopulator::instance.Get())
-                    populator->SetupDialogOptions();
+                    populator->RefreshLater();
             },
     });
     return true;

@@ -20,6 +20,7 @@
 #include "world/PlayerManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Velmora {
 
@@ -80,6 +81,7 @@ void DialogMenuPopulator::OnEnable() {
 }
 
 void DialogMenuPopulator::Update() {
+    if (std::exchange(refreshPending, false)) SetupDialogOptions();
     for (const Engine::Ref<Engine::GameObject>& badge : notificationsToDisable)
         if (Engine::GameObject* b = badge.Get()) b->SetActive(false);
     notificationsToDisable.clear();
@@ -194,7 +196,8 @@ void DialogMenuPopulator::SetupDialogOptions() {
     const DialogMenu* menu = menuScript.Get();
     Conversationalist* character = requesting.Get();
     if (!menu || !menu->isOpen || !character) return;
-    DestroyOptionButtons();
+    // The shown buttons are children of the container: destroying its children destroys them.
+    currentDialogOptions.clear();
     if (Engine::Transform* container = dialogOptionsTransform.Get())
         for (int i = container->childCount() - 1; i >= 0; --i)
             Engine::Object::Destroy(&container->GetChild(i)->gameObject());

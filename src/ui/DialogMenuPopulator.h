@@ -49,11 +49,15 @@ public:
 
     void SetConversationalist(Conversationalist* character, DialogMenu* menu);
     void SetupDialogOptions();
+    // Rebuilds the options once in this frame's update, however many events asked for it.
+    void RefreshLater() { refreshPending = true; }
     void UpdateSeenStatus();
     void UpdateNotifications();
     void UpdateScrollbarValues();
 
 private:
+    bool refreshPending = false;
+
     void SetupTabs();
     void AddTab(const std::string& dialogClass);
     void SelectTab(std::string dialogClass);
