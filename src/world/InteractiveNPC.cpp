@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "world/AttackableEntity.h"
+#include "world/AutoBlinker.h"
 
 #include <array>
 #include <cmath>
@@ -52,6 +53,7 @@ void InteractiveNPC::Awake() {
     if (disembodied) return;
     if (!autoTalker) autoTalker = gameObject().GetComponent<AutoTalker>();
     if (!autoTalker) autoTalker = gameObject().AddComponent<AutoTalker>();
+    if (!gameObject().GetComponent<AutoBlinker>()) gameObject().AddComponent<AutoBlinker>();
     AttackableEntity* body = gameObject().GetComponent<AttackableEntity>();
     if (!body) body = gameObject().AddComponent<AttackableEntity>();
     body->SetNpc(this);

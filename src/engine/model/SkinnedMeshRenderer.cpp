@@ -12,6 +12,8 @@ ENGINE_REGISTER_TYPE(Engine::SkinnedMeshRenderer, Engine::Renderer, "Engine.Skin
         .Property("mesh", &SkinnedMeshRenderer::meshName, &SkinnedMeshRenderer::SetMeshName);
 }
 
+void SkinnedMeshRenderer::Awake() { BindBones(); }
+
 void SkinnedMeshRenderer::Start() { BindBones(); }
 
 void SkinnedMeshRenderer::SetModelName(std::string name) {
@@ -37,7 +39,7 @@ void SkinnedMeshRenderer::Choose() {
             }
     }
     weights.assign(static_cast<std::size_t>(blendShapeCount()), 0.f);
-    if (started()) BindBones();
+    if (awoken()) BindBones();
 }
 
 const ModelAsset::Mesh* SkinnedMeshRenderer::sharedMesh() const {

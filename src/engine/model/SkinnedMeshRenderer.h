@@ -14,10 +14,12 @@ namespace Engine {
 // One mesh of a model, bent by the skin's bones and by blend-shape weights (0 to 100 each). The
 // bones are the objects of the joints' names below this one; a joint with no object gets one at its
 // rest pose under its parent joint's, so a body brings its own skeleton when its object has none.
-// Bones are bound before the first frame (scene data sets the model after waking) and on a change.
+// Bones are bound when it wakes (scene data has set the model by then, so what wakes beside it finds
+// the skeleton), again before the first frame (code sets the model after waking) and on a change.
 // Animators move the bones; this only reads them.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    void Awake() override;
     void Start() override;
 
     std::string modelName() const { return modelFile; }
