@@ -233,8 +233,11 @@ bool Scenario::MakeLocal() {
         ShowError("ErrorMessage/Invalid filename scenario");
         return false;
     }
+    if (entry.local) {
+        RestorePaths(before);
+        return false;
+    }
     fullDirectory = *localPath;
-    if (entry.local) return false;
     xmlFilename = fullDirectory / "scenario.xml";
     if (Exists(fullDirectory)) {
         Notices::DisplayErrorMessage(SafeLocalize::Localize("ErrorMessage/You already have local edits") +

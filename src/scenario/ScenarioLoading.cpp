@@ -24,6 +24,7 @@
 #include "scenario/SimSceneManager.h"
 #include "ui/Fader.h"
 #include "world/Conversationalist.h"
+#include "world/GoogleTranslateBuffer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -330,6 +331,8 @@ void Scenario::OnLoadComplete() {
         if (character && character->spawnOnLoad) atLoad.push_back(character);
     for (const auto& character : atLoad)
         if (Conversationalist* c = character.Get()) c->DoSpawnActions();
+    // Every text of the file is queued by now; the translated copy may be made once all have answered.
+    if (requiresTranslation) GoogleTranslateBuffer::LoadingComplete();
     Fade(false, FadeInSpeed);
     StartCoroutine(DelayedScenarioLoadedEvent());
     startTime = static_cast<float>(Engine::Time::time());

@@ -17,6 +17,7 @@
 #include "scenario/Scenario.h"
 #include "world/Conversationalist.h"
 #include "world/DoorFinder.h"
+#include "world/Footsteps.h"
 #include "world/InteractiveNPC.h"
 #include "world/PlayerManager.h"
 #include "world/RootMotionOverride.h"
@@ -77,6 +78,7 @@ void Walker::Awake() {
         walkerDestination.speed = 1;
     }
     rmOverride = GetComponent<RootMotionOverride>();
+    if (!GetComponent<Footsteps>()) gameObject().AddComponent<Footsteps>();
     physicsSteps = Engine::Random::Range(0, std::max(1, doorRayFrequency));
 }
 

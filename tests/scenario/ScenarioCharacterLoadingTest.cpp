@@ -1,17 +1,23 @@
 #include "scenario/ScenarioLoadingFixture.h"
 
+#include "conversation/DialogOption.h"
 #include "core/SafeLocalize.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Time.h"
+#include "scenario/ScenarioManager.h"
 #include "ui/PlayerProfileSettingsMenu.h"
+#include "ui/RegionSettingsMenu.h"
 #include "world/Conversationalist.h"
 #include "world/InteractiveNPC.h"
 #include "world/InteractivePhone.h"
 #include "world/PlayerManager.h"
+#include "world/GoogleTranslateBuffer.h"
 #include "world/SpawnPoint.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -191,3 +197,48 @@ TEST_F(ScenarioCharacterLoadingTest, SavingWritesTheRunningResponsesAndCharacter
 }
 
 } // namespace
+
+// A downloaded English scenario played by a learner who reads Spanish: its texts go through the
+// local translator as they are read, and once every one has answered a Spanish local copy is saved,
+// which the next start plays instead, while the downloaded copy keeps its English.
+TEST_F(ScenarioCharacterLoadingTest, AnAutoTranslatedScenarioIsSavedOnceAsALocalCopyInTheNewLanguage) {
+    Velmora::RegionSettingsMenu::allLanguagesCodes = {"en", "es"};
+    Velmora::RegionSettingsMenu::language = 1;
+    Velmora::RegionSettingsMenu::autoTranslate = true;
+    Velmora::Globals::scenarioManager = scenario->gameObject().AddComponent<Velmora::ScenarioManager>();
+    const std::string source =
+        ReadText(std::filesystem::path(VELMORA_SOURCE_DIR) / "data/scenarios/Cough Advice_en_au/scenario.xml");
+    WriteText(online / "Cough Advice_en_au" / "scenario.xml", source);
+    const auto english = Entry("Cough Advice", false);
+    const std::filesystem::path copy = local / "Cough Advice_es_au" / "scenario.xml";
+
+    Scenario::StartLoadingScenario(english);
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    EXPECT_TRUE(scenario->requiresTranslation);
+    // The translator answers in real time.
+    ASSERT_TRUE(StepUntilDone([&] { return std::filesystem::exists(copy); }, std::chrono::seconds(60)))
+        << "no translated copy was saved";
+    EXPECT_TRUE(scenario->scenarioManifestItem.local);
+    EXPECT_EQ(scenario->scenarioManifestItem.originalLanguage, "es") << "the copy counts as written in Spanish";
+    EXPECT_FALSE(Velmora::GoogleTranslateBuffer::translateTask);
+
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(copy.c_str()));
+    EXPECT_STREQ(saved.select_node("/scenario/meta/language").node().text().get(), "es");
+    const std::string option = saved.select_node("//option[@id='symptoms']/text").node().text().get();
+    EXPECT_FALSE(option.empty());
+    EXPECT_EQ(option.find("How long"), std::string::npos) << option;
+    const std::string line = saved.select_node("//option[@id='symptoms']//line/text").node().text().get();
+    EXPECT_EQ(line.find("three days"), std::string::npos) << line;
+    EXPECT_EQ(ReadText(online / "Cough Advice_en_au" / "scenario.xml"), source);
+
+    Scenario::StartLoadingScenario(english);
+    ASSERT_TRUE(StepUntil([&] { return LoadCompleted(); }));
+    EXPECT_EQ(scenario->directory, "Cough Advice_es_au");
+    EXPECT_FALSE(scenario->requiresTranslation) << "the copy is played as it is";
+    const auto& options = Velmora::DialogOption::allDialogOptions;
+    const auto symptoms = std::find_if(options.begin(), options.end(),
+                                       [](const auto& o) { return o && o->id == "symptoms"; });
+    ASSERT_NE(symptoms, options.end());
+    EXPECT_EQ((*symptoms)->text, option);
+}

@@ -72,7 +72,17 @@ EFFECTS = {
     "Footstep1": lambda: noise(0.1, 0.5, 35, seed=6),
     "Footstep2": lambda: noise(0.1, 0.5, 35, seed=7),
     "Footstep3": lambda: noise(0.1, 0.5, 35, seed=8),
+    "FootstepTiles1": lambda: mix(noise(0.08, 0.5, 45, seed=9), tone(1800, 0.05, 0.15, 60)),
+    "FootstepTiles2": lambda: mix(noise(0.08, 0.5, 45, seed=10), tone(1700, 0.05, 0.15, 60)),
 }
+
+# Coughs by sex, severity and kind: a voiced burst over noise; wet coughs rattle longer.
+for sex, pitch in (("male", 120), ("female", 230)):
+    for severity, volume in (("light", 0.35), ("severe", 0.7)):
+        for kind, decay in (("dry", 14), ("wet", 6)):
+            EFFECTS[f"{sex}-{severity}-{kind}-cough"] = (
+                lambda p=pitch, v=volume, d=decay, seed=len(EFFECTS): mix(
+                    tone(p, 0.35, v * 0.6, d, slide=-0.2), noise(0.35, v, d, seed=seed)))
 
 # Scale steps from middle C; each song is two seconds or so.
 SONGS = {
