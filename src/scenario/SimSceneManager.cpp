@@ -5,6 +5,7 @@
 #include "core/ProgressTasks.h"
 #include "core/SessionActions.h"
 #include "core/UserSettings.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
@@ -171,6 +172,7 @@ void SimSceneManager::SpawnPlayer() {
         Engine::Log::Info("SimNetworkManager::SpawnPlayer Setting playerManager avatar");
         player->playerName = UserSettings::playerName;
         player->avatar = avatar;
+        player->headAttachment = Engine::GameObject::Find("AttachToPlayerHead");
     }
     SessionActions::Log("player spawned", point->name());
 }

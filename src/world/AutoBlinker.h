@@ -20,9 +20,8 @@ namespace Velmora {
 class AttackableEntity;
 
 // Makes a character blink at random intervals by moving its eyelid blend shapes, until it dies. A
-// blink shuts the eyes over `simulatedMovementsRate`, keeps them shut as long and opens them as
-// fast; the next one comes between `minUpdateFrequency` and `maxUpdateFrequency` after the opening
-// began.
+// blink shuts the eyes over `simulatedMovementsRate` and opens them as fast; the next one comes
+// between `minUpdateFrequency` and `maxUpdateFrequency` after the opening began.
 class AutoBlinker : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Animator> animator;

@@ -17,6 +17,7 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerManager, Engine::Behaviour, "Velmora.PlayerM
     type.Field("playerName", &PlayerManager::playerName)
         .Field("role", &PlayerManager::role)
         .Field("avatar", &PlayerManager::avatar)
+        .Field("headAttachment", &PlayerManager::headAttachment)
         .Method("SimulationStarted", &PlayerManager::SimulationStarted);
 }
 

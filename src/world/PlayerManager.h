@@ -20,6 +20,8 @@ public:
     Role::roles role = static_cast<Role::roles>(0);
     // The spawned player avatar.
     Engine::Ref<Engine::GameObject> avatar;
+    // "AttachToPlayerHead", which carries the player's camera: the learner's eyes.
+    Engine::Ref<Engine::GameObject> headAttachment;
     // What the player carries, in the order taken.
     std::vector<Engine::Ref<TakeableObject>> inventory;
 

@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/model/SkinnedMeshRenderer.h"
+#include "world/AutoBlinker.h"
 #include "world/InteractiveNPC.h"
 #include "world/InteractivePhone.h"
+#include "world/Reacher.h"
 #include "world/ScenarioCharacters.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
@@ -89,6 +92,42 @@ TEST_F(SampleScenarioCharactersTest, EveryCharacterIsReadyAndInItsPlace) {
     EXPECT_TRUE(holder);
     EXPECT_TRUE(Conversationalist::allConversationalists.empty());
     EXPECT_EQ(GameObject::Find("WomanCasual"), nullptr);
+}
+
+// Avatar names pick the bodies scenarios tell their characters apart by; a spawned character finds
+// its head on the body's skeleton and blinks, and the player's hands find their shoulders.
+TEST_F(SampleScenarioCharactersTest, EachAvatarWearsItsBodyAndCharactersBlink) {
+    const SpawnManager* spawner = Velmora::Globals::spawnManager.Get();
+    const struct {
+        const char* avatar;
+        const char* body;
+    } avatars[] = {{"WomanCasual", "Female"},   {"ManCasual", "Male"},     {"older_person", "Older"},
+                   {"child", "Child"},          {"middle_aged_man", "Male"}, {"middle_aged_anglo_woman", "Female"},
+                   {"police_officer", "Male"}};
+    for (const auto& a : avatars) {
+        SCOPED_TRACE(a.avatar);
+        GameObject* made = Engine::Object::Instantiate(*spawner->GetNPC(a.avatar));
+        EXPECT_EQ(made->GetComponent<Engine::SkinnedMeshRenderer>()->modelName(), a.body);
+        Engine::Object::DestroyImmediate(made);
+    }
+    for (int number : {0, 1}) {
+        GameObject* player = Engine::Object::Instantiate(*spawner->GetPlayerTemplate(number));
+        const auto* hands = player->GetComponent<Velmora::Reacher>();
+        ASSERT_NE(hands, nullptr);
+        EXPECT_TRUE(hands->leftShoulder && hands->rightShoulder) << player->name;
+        Engine::Object::DestroyImmediate(player);
+    }
+
+    InteractiveNPC* customer = SpawnBody("customer", "WomanCasual", true, "Counter");
+    EXPECT_EQ(customer->headTarget->gameObject().name, "mixamorig:Head");
+    const auto* face = customer->GetComponent<Engine::SkinnedMeshRenderer>();
+    ASSERT_NE(customer->GetComponent<Velmora::AutoBlinker>(), nullptr);
+    float widest = 0.f;
+    for (int frame = 0; frame < 330; ++frame) {
+        Step();
+        widest = std::max(widest, face->GetBlendShapeWeight(0));
+    }
+    EXPECT_GT(widest, 80.f);
 }
 
 } // namespace
