@@ -26,6 +26,8 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::SimulationStarted() {
+    // One scenario's washing never decides the next one's score.
+    handGerms = StartingHandGerms;
     if (!avatar)
         Engine::Log::Error(
             "PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!");

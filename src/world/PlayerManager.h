@@ -24,6 +24,9 @@ public:
     Engine::Ref<Engine::GameObject> headAttachment;
     // What the player carries, in the order taken.
     std::vector<Engine::Ref<TakeableObject>> inventory;
+    // How dirty the player's hands are; 0 is clean. Hands count as unwashed when a scenario starts.
+    static constexpr float StartingHandGerms = 1.f;
+    float handGerms = StartingHandGerms;
 
     void Awake() override;
 
@@ -33,6 +36,13 @@ public:
     void take(TakeableObject* t);
     // Walks the player to a scripted destination after its delay; started by responses.
     Engine::Routine SetDestination(WalkerDestination destination);
+
+    void SetHandGerms(float f) { handGerms = f; }
+    float GetHandGerms() const { return handGerms; }
+    // The hand-hygiene rule: when the hands had to be clean and are not, the running scenario scores
+    // minus the germs, rounded half to even, in the translated `context`; then the hands get `f`
+    // dirtier.
+    void AddHandGerms(float f, bool mustBeCleanBefore, const std::string& context);
 };
 
 } // namespace Velmora

@@ -6,6 +6,9 @@
 #include "engine/math/Vector.h"
 #include "scenario/WalkerDestination.h"
 
+#include <cstdint>
+#include <string>
+
 namespace Engine {
 class Animator;
 class NavMeshAgent;
@@ -16,6 +19,7 @@ class Transform;
 namespace Velmora {
 
 class InteractiveNPC;
+class InteractiveWalkingFrame;
 class RootMotionOverride;
 
 // Moves one character over the navigation mesh to a point or a followed object. It drives the
@@ -54,6 +58,9 @@ public:
     int doorRayFrequency = 5;
     int physicsSteps = 0;
     WalkerDestination walkerDestination;
+    // The hands' goals while holding a walking frame.
+    Engine::Ref<Engine::Transform> leftHandTarget;
+    Engine::Ref<Engine::Transform> rightHandTarget;
 
     void Awake() override;
     void Start() override;
@@ -77,6 +84,11 @@ public:
     void SetMaxSpeed(float max);
     void SetWalkerDestination(const WalkerDestination& destination);
     void WalkToCurrentTarget();
+
+    // Takes hold of the frame at its mount point, reporting id + ".held." + the frame's name for a
+    // character; letting go reports ".released.".
+    void AttachToWalkingFrame(InteractiveWalkingFrame* frame);
+    void DetachFromWalkingFrame(InteractiveWalkingFrame* frame);
 
     void despawn();
     void DespawnIn(float seconds);
@@ -104,8 +116,12 @@ private:
     void FireArrivalEvents();
     void FaceOnArrival();
 
+    void PlaceHands();
+    void ReportFrame(const std::string& held, const InteractiveWalkingFrame& frame);
+
     Engine::Coroutine progressCheck;
     int failedFollows = 0;
+    std::uint64_t handGoals = 0;
 };
 
 } // namespace Velmora
