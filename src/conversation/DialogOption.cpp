@@ -133,14 +133,12 @@ Response* DialogOption::SelectResponse() const {
 }
 
 void DialogOption::OnTranslationReadyText(const std::string& translated, const std::string& error) {
-    if (!error.empty()) {
+    if (!error.empty())
         Log::Info("DialogOption::OnTranslationReadyText::" + error);
-        GoogleTranslateBuffer::RequestCompleted();
-        return;
-    }
+    else if (!translated.empty())
+        text = TranslationRequests::PlainPunctuation(translated, " ");
+    // Counted once applied: counting the last answer saves the translated copy.
     GoogleTranslateBuffer::RequestCompleted();
-    if (translated.empty()) return;
-    text = TranslationRequests::PlainPunctuation(translated, " ");
 }
 
 std::string DialogOption::GroupKey(const Conversationalist& npc) const {

@@ -37,15 +37,14 @@ std::shared_ptr<SpeechLine> SpeechLine::LoadFromXml(Speech& owner, pugi::xml_nod
     line->duration = XmlHelper::CheckAndSetFloat(node, "@duration", true);
     TranslationRequests::Queue(line->text, [weak = std::weak_ptr<SpeechLine>(line)](
                                                const std::string& translated, const std::string& error) {
-        GoogleTranslateBuffer::RequestCompleted();
         if (!error.empty()) {
             Log::Info("SpeechLine::OnTranslationReadyText::" + error);
-            return;
+        } else if (const std::shared_ptr<SpeechLine> alive = weak.lock(); alive && !translated.empty()) {
+            alive->text = TranslationRequests::PlainPunctuation(translated, " ");
+            alive->isChanged = true;
         }
-        const std::shared_ptr<SpeechLine> alive = weak.lock();
-        if (!alive || translated.empty()) return;
-        alive->text = TranslationRequests::PlainPunctuation(translated, " ");
-        alive->isChanged = true;
+        // Counted once applied: counting the last answer saves the translated copy.
+        GoogleTranslateBuffer::RequestCompleted();
     });
     line->clip = XmlHelper::CheckAndSetString(node, "clip", true);
     if (!line->clip.empty()) line->LoadVoice(line->clip);

@@ -218,14 +218,13 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     examineText = element.child("examine").text().as_string();
     TranslationRequests::Queue(examineText, [self = Engine::Ref<Conversationalist>(this)](
                                                 const std::string& translated, const std::string& error) {
-        GoogleTranslateBuffer::RequestCompleted();
-        if (!error.empty()) {
+        if (!error.empty())
             Log::Info("Conversationalist::OnTranslationReadyExamine::" + error);
-            return;
-        }
-        if (!self || translated.empty()) return;
-        self->examineText =
-            Engine::Format::Replace(TranslationRequests::PlainPunctuation(translated, ""), "\\r", "");
+        else if (self && !translated.empty())
+            self->examineText =
+                Engine::Format::Replace(TranslationRequests::PlainPunctuation(translated, ""), "\\r", "");
+        // Counted once applied: counting the last answer saves the translated copy.
+        GoogleTranslateBuffer::RequestCompleted();
     });
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
     objectName = displayName.empty() ? "no_name" : displayName;
