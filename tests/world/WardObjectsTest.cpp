@@ -6,6 +6,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
+#include "engine/animation/Animation.h"
+#include "engine/model/SkinnedMeshRenderer.h"
+#include "pharmacy/InteractiveTeddy.h"
 #include "pharmacy/PegObject.h"
 #include "scenario/RunningScenario.h"
 #include "support/NavGeometry.h"
@@ -354,6 +357,22 @@ TEST_F(WardObjectsTest, APegIsPlacedOnlyInItsOwnHole) {
     EXPECT_EQ(peg->transform().position(), Engine::Vector3(1.f, 1.f, 1.f)) << "where it woke";
     EXPECT_EQ(actions, (std::vector<std::string>{"attempted to place round peg in:square hole",
                                                  "placed round peg in:round hole"}));
+}
+
+TEST_F(WardObjectsTest, TheTeddyIsPokedAndSqueezedIntoItsClips) {
+    Engine::GameObject* bear = Engine::GameObject::Create("Teddy");
+    bear->AddComponent<Engine::SkinnedMeshRenderer>()->SetModelName("Teddy");
+    auto* clips = bear->AddComponent<Engine::Animation>();
+    auto* teddy = bear->AddComponent<Calyra::InteractiveTeddy>();
+    teddy->objectName = "teddy";
+    teddy->interactingEntity = avatar;
+    EXPECT_EQ(Verbs(teddy->getMenuOptions(false)), (std::vector<std::string>{"poke", "squeeze"}));
+
+    EXPECT_EQ(RunVerb(*teddy, "poke"), "You poke the bear...");
+    EXPECT_EQ(clips->playing(), "idle");
+    EXPECT_EQ(RunVerb(*teddy, "squeeze"), "You squeeze the bear...");
+    EXPECT_EQ(clips->queued(), 3u) << "three walks after the idle";
+    EXPECT_EQ(actions, (std::vector<std::string>{"poked bear:teddy", "squeezed bear:teddy"}));
 }
 
 } // namespace
