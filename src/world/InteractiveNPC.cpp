@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "world/AttackableEntity.h"
 #include "world/AutoBlinker.h"
+#include "world/ConversationGaze.h"
 
 #include <array>
 #include <cmath>
@@ -54,6 +55,7 @@ void InteractiveNPC::Awake() {
     if (!autoTalker) autoTalker = gameObject().GetComponent<AutoTalker>();
     if (!autoTalker) autoTalker = gameObject().AddComponent<AutoTalker>();
     if (!gameObject().GetComponent<AutoBlinker>()) gameObject().AddComponent<AutoBlinker>();
+    if (!gameObject().GetComponent<ConversationGaze>()) gameObject().AddComponent<ConversationGaze>();
     AttackableEntity* body = gameObject().GetComponent<AttackableEntity>();
     if (!body) body = gameObject().AddComponent<AttackableEntity>();
     body->SetNpc(this);
