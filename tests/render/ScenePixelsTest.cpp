@@ -13,8 +13,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "world/ShaderControlEffect.h"
 
 #include <glm/ext/matrix_transform.hpp>
+
+#include <optional>
 
 namespace Testing {
 namespace {
@@ -32,6 +35,7 @@ protected:
                 for (const auto& draw : draws)
                     renderer.Submit(draw);
                 lighting.pointLights = pointLights;
+                if (sun) lighting.sun = *sun;
             });
     }
     void AddBox(const Engine::Material& material, glm::vec3 at = {0.f, 0.f, 5.f}) {
@@ -43,6 +47,7 @@ protected:
     std::unique_ptr<Engine::GpuMesh> box;
     std::vector<Engine::ForwardRenderer::Draw> draws;
     std::vector<Engine::PointLight> pointLights;
+    std::optional<Engine::DirectionalLight> sun;
 };
 
 // The main camera shows the box in its colour at the centre and the sky around it; without an
@@ -137,6 +142,55 @@ TEST_F(ScenePixelsTest, AViewRenderedToATextureShowsOnAMesh) {
     AddBox(screen, {0.f, 0.f, 2.f});
     const Engine::PixelImage seen = StepAndCapture();
     EXPECT_TRUE(Near(Centre(seen), {255, 0, 0, 255}));
+}
+
+// A sun casting shadows leaves the wall behind a box, along its rays, with the ambient light only;
+// a box that casts none, or a sun without shadows, leaves the wall evenly lit.
+TEST_F(ScenePixelsTest, ASunWithShadowsDarkensTheWallBehindACaster) {
+    Engine::Material grey;
+    grey.color = Engine::Color::grey;
+    const auto wall = Engine::GpuMesh::Upload(Engine::MeshData::Box({20.f, 20.f, 0.2f}));
+    draws.push_back({wall.get(), grey, glm::translate(glm::mat4(1.f), {0.f, 0.f, 10.f})});
+    AddBox(grey);
+    sun = Engine::DirectionalLight{{0.5f, 0.f, 1.f}, Engine::Color::white, 1.f, true};
+    // The rays through the box (5 m out) meet the wall 2.5 m to its right.
+    const Engine::Vector3 behind = camera->WorldToScreenPoint({2.5f, 0.f, 9.9f});
+    const Engine::Vector3 open = camera->WorldToScreenPoint({-2.5f, 0.f, 9.9f});
+    const auto contrast = [&] {
+        const Engine::PixelImage seen = StepAndCapture();
+        return PixelAt(seen, open.x, open.y).r - PixelAt(seen, behind.x, behind.y).r;
+    };
+    EXPECT_GT(contrast(), 60);
+    draws.back().castsShadow = false;
+    EXPECT_LE(std::abs(contrast()), 2);
+    draws.back().castsShadow = true;
+    sun->shadows = false;
+    EXPECT_LE(std::abs(contrast()), 2);
+}
+
+// A camera's image effect draws its picture again through the effect's material: the channel mask
+// keeps only the channels its keywords name, inside the camera's own part of the screen.
+TEST_F(ScenePixelsTest, TheChannelEffectShowsOnlyTheChannelsItsKeywordsName) {
+    Engine::Material red;
+    red.color = Engine::Color::red;
+    red.lit = false;
+    AddBox(red);
+    auto* effect = camera->gameObject().AddComponent<Velmora::ShaderControl::Effect>();
+    effect->keywords = {"ENABLE_RED_CHANNEL"};
+    const Engine::Color32 sky = Engine::RenderView{}.clearColor.ToColor32();
+    Engine::PixelImage seen = StepAndCapture();
+    EXPECT_TRUE(Near(Centre(seen), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(seen, 5.f, 5.f), {sky.r, 0, 0, 255}));
+
+    effect->keywords = {"ENABLE_GREEN_CHANNEL", "ENABLE_BLUE_CHANNEL"};
+    camera->rect = {0.f, 0.25f, 1.f, 0.5f};
+    seen = StepAndCapture();
+    EXPECT_TRUE(Near(Centre(seen), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(seen, 5.f, Height * 0.3f), {0, sky.g, sky.b, 255}));
+    EXPECT_TRUE(Near(PixelAt(seen, 5.f, Height * 0.2f), {0, 0, 0, 255}));
+
+    effect->SetEnabled(false);
+    EXPECT_TRUE(Near(Centre(StepAndCapture()), {255, 0, 0, 255}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace Engine {
 
 RenderView CameraView(const Camera& camera, glm::ivec2 size) {
     RenderView view;
+    view.camera = &camera;
     const Transform& pose = camera.transform();
     view.eye = pose.position();
     const Rect& part = camera.rect;

@@ -3,6 +3,7 @@
 #include "engine/render/ForwardShader.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/Texture.h"
 
 #include <epoxy/gl.h>
@@ -35,10 +36,11 @@ std::unique_ptr<ForwardRenderer> ForwardRenderer::Create(std::string& error) {
         error = "the forward shader did not build: " + built.error;
         return nullptr;
     }
-    return std::unique_ptr<ForwardRenderer>(new ForwardRenderer(std::move(built.program)));
+    return std::unique_ptr<ForwardRenderer>(new ForwardRenderer(std::move(built.program), ShadowMap::Create()));
 }
 
-ForwardRenderer::ForwardRenderer(std::unique_ptr<ShaderProgram> shader) : shader(std::move(shader)) {}
+ForwardRenderer::ForwardRenderer(std::unique_ptr<ShaderProgram> shader, std::unique_ptr<ShadowMap> shadows)
+    : shader(std::move(shader)), shadowMap(std::move(shadows)) {}
 ForwardRenderer::~ForwardRenderer() = default;
 
 void ForwardRenderer::Submit(Draw draw) {
@@ -64,6 +66,23 @@ void ForwardRenderer::SetFrameUniforms(const ShaderProgram& program, const Rende
     program.Set("uTexture", 0);
 }
 
+void ForwardRenderer::SetShadowUniforms(const ShaderProgram& program) const {
+    program.Set("uHasShadow", shadowed ? 1 : 0);
+    program.Set("uShadowMap", 1);
+    program.Set("uShadowMatrix", shadowMatrix);
+}
+
+bool ForwardRenderer::CastShadows(const RenderView& view, const Lighting& lighting) {
+    if (!shadowMap || !lighting.hasSun || !lighting.sun.shadows) return false;
+    shadowMatrix = ShadowMap::SunViewProjection(lighting.sun.direction, view.eye);
+    shadowMap->Begin(shadowMatrix);
+    for (const Draw& draw : draws)
+        if (draw.castsShadow && draw.material.alphaMode != Material::AlphaMode::Blend) shadowMap->Cast(*draw.mesh, draw.model);
+    shadowMap->End();
+    shadowMap->BindDepth(1);
+    return true;
+}
+
 void ForwardRenderer::SetDrawUniforms(const ShaderProgram& program, const Draw& draw) {
     const Material& material = draw.material;
     program.Set("uModel", draw.model);
@@ -77,6 +96,7 @@ void ForwardRenderer::SetDrawUniforms(const ShaderProgram& program, const Draw& 
 }
 
 void ForwardRenderer::Render(const RenderView& view, const Lighting& lighting, bool clear) {
+    shadowed = CastShadows(view, lighting);
     glViewport(view.origin.x, view.origin.y, view.size.x, view.size.y);
     // Clearing keeps to the view's own part of the target.
     glEnable(GL_SCISSOR_TEST);
@@ -111,6 +131,7 @@ void ForwardRenderer::Render(const RenderView& view, const Lighting& lighting, b
         const ShaderProgram& program = it->program ? *it->program : *shader;
         if (&program != bound) {
             SetFrameUniforms(program, view, lighting);
+            SetShadowUniforms(program);
             bound = &program;
         }
         SetDrawUniforms(program, *it);

@@ -46,7 +46,26 @@ uniform int uPointCount;
 uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+uniform int uHasShadow;
+uniform sampler2D uShadowMap;
+uniform mat4 uShadowMatrix;
 out vec4 fragColor;
+// How much of the sun reaches this point: 1 in the open, 0 behind a caster, soft at the edges
+// (nine samples of the map around it).
+float SunVisibility(vec3 n, vec3 toSun) {
+    if (uHasShadow == 0) return 1.0;
+    vec4 clip = uShadowMatrix * vec4(vWorld, 1.0);
+    vec3 p = clip.xyz / clip.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    // Surfaces turned away from the sun would otherwise shadow themselves.
+    float bias = max(0.0015 * (1.0 - dot(n, toSun)), 0.0004);
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += p.z - bias <= texture(uShadowMap, p.xy + vec2(x, y) * texel).r ? 1.0 : 0.0;
+    return lit / 9.0;
+}
 void main() {
     vec4 base = uColor * vColor;
     if (uHasTexture != 0) base *= texture(uTexture, vUv);
@@ -56,7 +75,8 @@ void main() {
         vec3 n = normalize(vNormal);
         // Surfaces are lit from whichever side faces the viewer, so thin walls read the same both ways.
         if (dot(n, uEye - vWorld) < 0.0) n = -n;
-        shade = uAmbient + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+        vec3 toSun = -normalize(uSunDirection);
+        shade = uAmbient + uSunColor * max(dot(n, toSun), 0.0) * SunVisibility(n, toSun);
         for (int i = 0; i < uPointCount; ++i) {
             vec3 toLight = uPointPosition[i] - vWorld;
             float distance = length(toLight);

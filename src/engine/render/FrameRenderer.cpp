@@ -5,6 +5,7 @@
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/ImageEffectPass.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string& error) {
     frame->spriteTextures = std::make_unique<SpriteTextures>();
     frame->canvasRenderer =
         std::make_unique<CanvasRenderer>(*frame->quadBatch, *frame->glyphAtlas, *frame->spriteTextures);
+    frame->imageEffects = std::make_unique<ImageEffectPass>();
     return frame;
 }
 
@@ -53,7 +55,7 @@ void FrameRenderer::Draw(glm::ivec2 targetSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     bool first = true;
     for (const RenderView& view : CameraViews(targetSize)) {
-        DrawView(view, first);
+        imageEffects->Draw(view, first, [this](const RenderView& shown, bool clear) { DrawView(shown, clear); });
         first = false;
     }
     canvasRenderer->DrawScreenCanvases(targetSize);

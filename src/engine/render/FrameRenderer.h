@@ -14,11 +14,13 @@ namespace Engine {
 class CanvasRenderer;
 class ForwardRenderer;
 class GlyphAtlas;
+class ImageEffectPass;
 class QuadBatch;
 class SpriteTextures;
 
 // One drawn frame of the current World: for each enabled camera in depth order, the scene's meshes
-// (from the scene sources), the lines and markers and the world-space canvases; then the
+// (from the scene sources), the lines and markers and the world-space canvases, through the
+// camera's image effects when it has any; then the
 // screen-space canvases over everything. Draws into whatever framebuffer is bound, so the same
 // frame goes to the window, to a capture at any size, or to a texture.
 class FrameRenderer {
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<GlyphAtlas> glyphAtlas;
     std::unique_ptr<SpriteTextures> spriteTextures;
     std::unique_ptr<CanvasRenderer> canvasRenderer;
+    std::unique_ptr<ImageEffectPass> imageEffects;
     std::vector<SceneSource> sources;
     LineDrawing lineDrawing;
 };

@@ -12,6 +12,7 @@ struct DirectionalLight {
     glm::vec3 direction{0.3f, -1.f, 0.4f}; // the way the light travels
     Color color = Color::white;
     float intensity = 1.f;
+    bool shadows = false; // surfaces behind a shadow caster, seen from the light, get none of it
 };
 
 struct PointLight {

@@ -84,7 +84,8 @@ void ModelDrawing::SubmitModels(ForwardRenderer& renderer) {
             const auto& node = model->nodes[n];
             if (node.mesh < 0 || node.skinned) continue;
             const glm::mat4 world = placed * model->RestMatrix(static_cast<int>(n));
-            for (const Part& part : Parts(*model, node.mesh)) renderer.Submit({part.mesh.get(), part.material, world, nullptr});
+            for (const Part& part : Parts(*model, node.mesh))
+                renderer.Submit({part.mesh.get(), part.material, world, nullptr, drawn->castShadows});
         }
     }
 }
@@ -109,7 +110,7 @@ void ModelDrawing::SubmitSkinned(ForwardRenderer& renderer) {
         for (std::size_t p = 0; p < mesh->primitives.size(); ++p) {
             Bend(mesh->primitives[p], *drawn, palette, positions, normals);
             entry.parts[p].mesh->UpdatePositions(positions, normals);
-            renderer.Submit({entry.parts[p].mesh.get(), entry.parts[p].material, world, nullptr});
+            renderer.Submit({entry.parts[p].mesh.get(), entry.parts[p].material, world, nullptr, drawn->castShadows});
         }
     }
 }
@@ -123,7 +124,7 @@ void ModelDrawing::AddLights(Lighting& lighting) {
             if (sun) continue;
             sun = true;
             lighting.hasSun = true;
-            lighting.sun = {light->transform().forward(), light->color, light->intensity};
+            lighting.sun = {light->transform().forward(), light->color, light->intensity, light->shadows};
         } else {
             lighting.pointLights.push_back({light->transform().position(), light->color, light->intensity, light->range});
         }

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Camera;
 
 // Where a scene is seen from and onto which pixels: the matrices of a camera and the target size.
 // View space follows the engine: x right, y up, the camera looking along +z.
@@ -18,6 +19,7 @@ struct RenderView {
     glm::ivec2 origin{0, 0}; // the lower left corner of the pixels drawn on
     glm::ivec2 size{1, 1};
     Color clearColor{0.19f, 0.3f, 0.47f, 1.f};
+    const Camera* camera = nullptr; // the camera whose picture this is, when one
 
     // A perspective view from `eye` towards `target`; `fieldOfView` is vertical, in degrees.
     static RenderView LookingAt(const glm::vec3& eye, const glm::vec3& target, float fieldOfView,
