@@ -9,6 +9,7 @@
 #include "scenario/RunningScenario.h"
 #include "world/CarriedObject.h"
 #include "world/PlayerManager.h"
+#include "world/VerbTables.h"
 
 #include <algorithm>
 #include <string>
@@ -19,19 +20,8 @@ using Velmora::TakeableObject;
 
 namespace {
 
-std::vector<std::string> Verbs(const InteractiveObject::VerbTable& table) {
-    std::vector<std::string> found;
-    for (const auto& [verb, handler] : table)
-        found.push_back(verb);
-    return found;
-}
-
-std::string RunVerb(InteractiveObject& object, const std::string& verb) {
-    for (const auto& [name, handler] : object.getMenuOptions(true))
-        if (name == verb) return handler(nullptr);
-    ADD_FAILURE() << "no verb " << verb;
-    return "";
-}
+using Testing::RunVerb;
+using Testing::Verbs;
 
 // Notes what it is handed, as a character does.
 class Receiver : public InteractiveObject {

@@ -18,6 +18,7 @@
 #include "world/InteractiveVitalsMonitor.h"
 #include "world/InteractiveWalkingFrame.h"
 #include "world/PlayerManager.h"
+#include "world/VerbTables.h"
 #include "world/Walker.h"
 
 #include <gmock/gmock.h>
@@ -31,19 +32,8 @@ using Velmora::InteractiveObject;
 using Velmora::InteractiveVitalsMonitor;
 using Mode = InteractiveVitalsMonitor::Mode;
 
-std::vector<std::string> Verbs(const InteractiveObject::VerbTable& table) {
-    std::vector<std::string> found;
-    for (const auto& [verb, handler] : table)
-        found.push_back(verb);
-    return found;
-}
-
-std::string RunVerb(InteractiveObject& object, const std::string& verb) {
-    for (const auto& [name, handler] : object.getMenuOptions(true))
-        if (name == verb) return handler(nullptr);
-    ADD_FAILURE() << "no verb " << verb;
-    return "";
-}
+using Testing::RunVerb;
+using Testing::Verbs;
 
 // A running scenario in the ward: the player's avatar, the session log and the game text recorded.
 class WardObjectsTest : public Testing::RunningScenario {
