@@ -2,11 +2,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "support/EngineTest.h"
 #include "world/Conversationalist.h"
+#include "engine/ui/Text.h"
+#include "world/InteractiveObject.h"
 #include "world/InteractivePhone.h"
 #include "world/SpawnManager.h"
 #include "world/SpawnPoint.h"
+#include "world/VerbTables.h"
 
 #include <pugixml.hpp>
 
@@ -92,5 +96,42 @@ TEST_P(WorldScenesTest, SceneLoadsWithEverythingItsScenariosNeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WorldScenesTest, ::testing::Values("Pharmacy", "Ward"));
+
+TEST_F(WorldScenesTest, TheWardsObjectsOfferThePlayerTheirVerbs) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Ward"));
+    GameObject* avatar = GameObject::Create("Player");
+    Step();
+    const struct {
+        const char* objectName;
+        std::vector<std::string> verbs;
+    } objects[] = {
+        {"sink", {"wash hands"}},
+        {"hand sanitiser", {"wash hands"}},
+        {"station sanitiser", {"wash hands"}},
+        {"station monitor",
+         {"check temperature", "check heart rate", "check oxygen saturation", "check respiratory rate",
+          "check blood pressure"}},
+        {"vitals monitor 1", {"check temperature", "check heart rate", "check oxygen saturation",
+                              "check respiratory rate", "check blood pressure"}},
+        {"walking frame", {"use"}},
+        {"teddy", {"poke", "squeeze"}},
+    };
+    for (const auto& o : objects) {
+        SCOPED_TRACE(o.objectName);
+        Velmora::InteractiveObject* object = Velmora::InteractiveObject::FirstByName(o.objectName);
+        ASSERT_NE(object, nullptr);
+        object->interactingEntity = avatar;
+        std::vector<std::string> verbs = Testing::Verbs(object->getMenuOptions(false));
+        // The scene alone has no player manager: whoever acts is offered the highlight too.
+        std::erase(verbs, "highlight");
+        EXPECT_EQ(verbs, o.verbs);
+    }
+    // A monitor's screen is blank until it has measured someone.
+    Step(3);
+    const auto* heartRate = GameObject::Find("Station Monitor")->transform().Find("Screen/HR");
+    ASSERT_NE(heartRate, nullptr);
+    EXPECT_EQ(heartRate->gameObject().GetComponent<Engine::Text>()->text, "HR: --");
+    EXPECT_FALSE(LoggedProblems());
+}
 
 } // namespace
