@@ -24,6 +24,10 @@ bool GameScreen::ShowPicture(const std::string& image) {
     return Installed().picture && Installed().picture(image);
 }
 
+GameScreen::ContentsShown GameScreen::ShowContents(const Contents& contents) {
+    return Installed().contents ? Installed().contents(contents) : ContentsShown::NoMenu;
+}
+
 GameScreen::Views GameScreen::Install(Views views) {
     return std::exchange(Installed(), std::move(views));
 }

@@ -4,17 +4,20 @@
 #include "core/Notices.h"
 #include "core/ProgressTasks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/InvariantNumber.h"
 #include "online/DownloadHelper.h"
 #include "pharmacy/GetDatabaseRequest.h"
+#include "pharmacy/ManualPhysicalTakeableProduct.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyWebserverManager.h"
 #include "pharmacy/ProductDatabaseManager.h"
 #include "pharmacy/RegionCode.h"
 #include "pharmacy/TakeableProduct.h"
+#include "world/InteractiveInventory.h"
 
 #include <limits>
 #include <system_error>
@@ -22,7 +25,7 @@
 namespace Calyra {
 
 ENGINE_REGISTER_TYPE(Calyra::ProductDatabase, Engine::Behaviour, "Calyra.ProductDatabase") {
-    type.Field("region", &ProductDatabase::region);
+    type.Field("region", &ProductDatabase::region).Field("shelves", &ProductDatabase::shelves);
 }
 
 namespace {
@@ -113,19 +116,56 @@ Engine::Routine ProductDatabase::LoadProducts(std::string xPath) {
         Velmora::ProgressTasks::CompleteTask(task.get());
         co_return;
     }
+    bool success = true;
     std::size_t count = 0;
     for (const pugi::xpath_node& node : nodes) {
         // A region load replaces the container: this load is over.
         if (!container) co_return;
         auto* product = container->AddComponent<TakeableProduct>();
         product->LoadFromXml(node.node());
-        File(*product);
+        bool missing = false;
+        if (Velmora::InteractiveInventory* shelf = Shelf(product->shelf, missing)) {
+            if (shelf->shouldLoad) {
+                shelf->contents.emplace_back(product);
+                File(*product);
+            }
+        } else if (missing) {
+            // A product whose shelf is missing costs no frame.
+            success = false;
+            continue;
+        }
         ++count;
         task->SetProgress(static_cast<float>(count) / static_cast<float>(nodes.size()));
         co_await Engine::NextFrame();
     }
+    for (ManualPhysicalTakeableProduct* box : Engine::ObjectQueries::FindObjectsOfType<ManualPhysicalTakeableProduct>())
+        box->Setup();
     Velmora::ProgressTasks::CompleteTask(task.get());
-    ready = true;
+    ready = success;
+}
+
+Velmora::InteractiveInventory* ProductDatabase::Shelf(std::int32_t number, bool& missing) {
+    if (number < 0 || static_cast<std::size_t>(number) >= shelves.size()) {
+        Log::Info("ProductDatabase::LoadShelfData:: Attempting to load a shelf ID that is too high? (" +
+                  std::to_string(number) + ")");
+        return nullptr;
+    }
+    Engine::Ref<Velmora::InteractiveInventory>& entry = shelves[static_cast<std::size_t>(number)];
+    if (entry) return entry.Get();
+    const std::string name = "Shelf_" + std::to_string(number);
+    Engine::GameObject* object = Engine::GameObject::Find(name);
+    if (!object) {
+        Log::Error("ProductDatabase::LoadShelfData:: Couldn't find " + name + " in this scene! Cannot load this shelf.");
+        missing = true;
+        return nullptr;
+    }
+    entry = object->GetComponent<Velmora::InteractiveInventory>();
+    if (!entry) {
+        Log::Error("ProductDatabase::LoadShelfData:: Couldn't find at InteractiveInventory component on " + name +
+                   " in this scene! Cannot load this shelf.");
+        missing = true;
+    }
+    return entry.Get();
 }
 
 void ProductDatabase::File(TakeableProduct& product) {
@@ -144,6 +184,8 @@ TakeableProduct* ProductDatabase::FindById(const std::string& id) const {
 }
 
 void ProductDatabase::Unload() {
+    for (const Engine::Ref<Velmora::InteractiveInventory>& shelf : shelves)
+        if (Velmora::InteractiveInventory* s = shelf.Get()) s->contents.clear();
     for (const auto& [id, product] : AllProducts)
         if (TakeableProduct* p = product.Get()) Engine::Object::Destroy(p);
     AllProducts.clear();

@@ -2,7 +2,9 @@
 
 #include "core/GameScreen.h"
 #include "core/Globals.h"
+#include "engine/core/GameObject.h"
 #include "ui/ImageMenu.h"
+#include "ui/InventoryMenu.h"
 #include "ui/TextController.h"
 
 namespace Velmora {
@@ -21,8 +23,17 @@ bool ShowPicture(const std::string& image) {
     return true;
 }
 
+GameScreen::ContentsShown ShowContents(const GameScreen::Contents& contents) {
+    Engine::GameObject* menus = Globals::MenuObject.Get();
+    InventoryMenu* menu = menus ? menus->GetComponentInChildren<InventoryMenu>(true) : nullptr;
+    if (!menu) return GameScreen::ContentsShown::NoMenu;
+    if (menu->isOpen || menu->ignoreReopen) return GameScreen::ContentsShown::AlreadyOpen;
+    menu->open(false, contents);
+    return GameScreen::ContentsShown::Opened;
+}
+
 [[maybe_unused]] const bool installed = [] {
-    GameScreen::Install({&ShowGameText, &ShowPicture});
+    GameScreen::Install({&ShowGameText, &ShowPicture, &ShowContents});
     return true;
 }();
 } // namespace

@@ -140,10 +140,12 @@ void InteractiveObject::OnLanguageChanged() {
 }
 
 void InteractiveObject::DoTranslation() {
+    // An object named later (a catalogue product as it is made) has nothing to translate yet.
+    if (objectName.empty()) return;
     std::string translated;
     if (Engine::Localization::TryGetTranslation("Objects/" + objectName, translated) && !translated.empty()) {
         displayName = translated;
-    } else if (!objectName.empty()) {
+    } else {
         Log::Info("InteractiveObject::Missing translation entry for Objects/" + objectName);
         displayName = objectName;
     }

@@ -20,6 +20,8 @@ std::string ReadText(const std::filesystem::path& path);
 // The real program's journeys against the local service: what several of them set up and read back.
 class JourneyProgramTest : public LocalServiceTest {
 protected:
+    JourneyProgramTest() { Start(ProgramSettings()); }
+
     // A guest who has finished the first-time setup, remembered in the device store of the program
     // data folder `dataFolder`, so that the program signs in with the token at start.
     void RememberGuest(const std::filesystem::path& dataFolder);

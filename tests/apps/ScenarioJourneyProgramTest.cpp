@@ -109,7 +109,7 @@ class ScenarioJourneyProgramTest : public JourneyProgramTest {
 protected:
     ScenarioJourneyProgramTest() {
         fs::create_directories(catalogue);
-        auto settings = DefaultSettings();
+        auto settings = ProgramSettings();
         settings.catalogueFolder = catalogue.string();
         Start(std::move(settings));
         RememberGuest(velmora.dataFolder);

@@ -108,7 +108,7 @@ protected:
 
     // Restarts the service with a catalogue and the given inactivity limit.
     void StartService(std::int64_t maxInactivitySeconds = 900) {
-        auto settings = DefaultSettings();
+        auto settings = ProgramSettings();
         settings.catalogueFolder = catalogue.string();
         settings.maxInactivitySeconds = maxInactivitySeconds;
         Start(std::move(settings));

@@ -17,6 +17,8 @@ constexpr const char* Menus = "Game System/Main Menu/";
 // The real program against the local service, run after run as a learner would start it.
 class SignInJourneyProgramTest : public LocalServiceTest {
 protected:
+    SignInJourneyProgramTest() { Start(ProgramSettings()); }
+
     int Run(const std::string& script) {
         return velmora.RunScript(script, "--server '" + ServiceUrl() + "'");
     }

@@ -5,7 +5,11 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/io/KeyValueStore.h"
 #include "online/SessionManager.h"
-#include "online/VelmoraWebserverManager.h"
+#include "pharmacy/DrugForms.h"
+#include "pharmacy/PharmacyGlobals.h"
+#include "pharmacy/PharmacyWebserverManager.h"
+#include "pharmacy/ProductDatabase.h"
+#include "pharmacy/ProductDatabaseManager.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
 #include "ui/ChatHUD.h"
@@ -48,7 +52,12 @@ TEST_F(GameSystemTest, TheRegistryFillsFromTheTemplateAndLogsWhatItLacks) {
     EXPECT_EQ(Globals::managersObject->name, "Managers");
     EXPECT_EQ(Globals::MenuObject->name, "Main Menu");
     EXPECT_TRUE(Globals::sessionManager);
-    EXPECT_TRUE(dynamic_cast<VelmoraWebserverManager*>(Globals::webserverManager.Get()));
+    EXPECT_TRUE(dynamic_cast<Calyra::PharmacyGlobals*>(Globals::instance.Get())) << "the pharmacy edition's registry";
+    EXPECT_TRUE(Calyra::PharmacyGlobals::pharmacyWebserverManager);
+    ASSERT_TRUE(Calyra::PharmacyGlobals::productDatabase);
+    EXPECT_EQ(Calyra::PharmacyGlobals::productDatabase->shelves.size(), 11u) << "Shelf_0 to Shelf_10";
+    EXPECT_TRUE(Calyra::PharmacyGlobals::productDatabaseManager);
+    EXPECT_TRUE(Calyra::PharmacyGlobals::drugForms);
     EXPECT_TRUE(Globals::scenario);
     EXPECT_TRUE(Globals::gameText);
     EXPECT_TRUE(Globals::objectText);

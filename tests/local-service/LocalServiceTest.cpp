@@ -1,5 +1,7 @@
 #include "local-service/LocalServiceTest.h"
 
+#include <filesystem>
+
 namespace Testing {
 
 using namespace Velmora::LocalService;
@@ -14,6 +16,12 @@ ServiceSettings LocalServiceTest::DefaultSettings() {
     settings.testRoutes = true;
     settings.simulationIds = {SimulationId};
     settings.currentBuild = ClientBuild{42, "https://example.org/velmora"};
+    return settings;
+}
+
+ServiceSettings LocalServiceTest::ProgramSettings() {
+    ServiceSettings settings = DefaultSettings();
+    settings.productsFolder = (std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "products").string();
     return settings;
 }
 

@@ -60,6 +60,9 @@ protected:
     std::string ServiceUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
     static Velmora::LocalService::ServiceSettings DefaultSettings();
+    // The settings the real program is run against: the defaults serving the shipped product catalogue,
+    // which the pharmacy registry fetches after every sign-in.
+    static Velmora::LocalService::ServiceSettings ProgramSettings();
     void Start(Velmora::LocalService::ServiceSettings settings);
 };
 

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 // they never finish.
 TEST_F(LocalServiceTest, ALearnerSignsInWhileFiftySlowClientsHoldConnections) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
-    auto settings = DefaultSettings();
+    auto settings = ProgramSettings();
     // None of them is cut off while the program runs.
     settings.connections.requestTime = 300s;
     settings.connections.workers = 4;

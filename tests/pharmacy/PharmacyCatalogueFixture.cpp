@@ -1,7 +1,9 @@
 #include "pharmacy/PharmacyCatalogueFixture.h"
 
 #include "core/Globals.h"
+#include "engine/core/GameObject.h"
 #include "pharmacy/PharmacyGlobals.h"
+#include "world/InteractiveInventory.h"
 
 #include <fstream>
 
@@ -22,6 +24,9 @@ PharmacyCatalogueFixture::PharmacyCatalogueFixture() {
     Calyra::PharmacyGlobals::productDatabaseManager = manager;
     Calyra::PharmacyGlobals::drugForms = forms;
     Calyra::PharmacyGlobals::productDatabase = database;
+    database->shelves.resize(ShelfCount);
+    for (int i = 0; i < ShelfCount; ++i)
+        Engine::GameObject::Create("Shelf_" + std::to_string(i))->AddComponent<Velmora::InteractiveInventory>();
 }
 
 void PharmacyCatalogueFixture::Serve(const std::string& name, std::string_view text) {

@@ -13,9 +13,12 @@
 namespace Testing {
 
 // The local service serving a product catalogue folder, and the managers object carrying the
-// pharmacy web server manager and the catalogue's managers as the pharmacy registry finds them.
+// pharmacy web server manager and the catalogue's managers as the pharmacy registry finds them, in a
+// scene with the shelves the shipped catalogue names.
 class PharmacyCatalogueFixture : public OnlineTest {
 protected:
+    static constexpr int ShelfCount = 11;
+
     PharmacyCatalogueFixture();
 
     // Writes a file into the service's product folder.

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scenario/RunningScenario.h"
 #include "ui/ContextMenu.h"
-#include "ui/InteractiveInventory.h"
+#include "world/InteractiveInventory.h"
 #include "ui/InventoryPopulator.h"
 #include "world/CarriedObject.h"
 #include "world/PlayerManager.h"
@@ -140,7 +140,6 @@ TEST_F(InventoryMenuTest, AContainerOpensOnItsContentsOnceAndNotWithoutAMenu) {
     jar->DoTranslation();
     shelf->contents.emplace_back(jar);
     Step();
-    ASSERT_EQ(shelf->invMenu.Get(), inventory);
 
     EXPECT_EQ(shelf->open(nullptr), "");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Jar"}));

@@ -47,7 +47,8 @@ protected:
              [this](const std::string& image) {
                  pictures.push_back(image);
                  return pictureMenu;
-             }});
+             },
+             {}});
     }
     ~TakeableObjectTest() override {
         world.reset(); // before the recorders it logs into

@@ -1,23 +1,14 @@
-#include "ui/InteractiveInventory.h"
+#include "world/InteractiveInventory.h"
 
-#include "core/Globals.h"
+#include "core/GameScreen.h"
 #include "core/SessionActions.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "ui/InventoryMenu.h"
 
 namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::InteractiveInventory, Velmora::InteractiveObject, "Velmora.InteractiveInventory") {
-    type.Field("invMenu", &InteractiveInventory::invMenu)
-        .Field("contents", &InteractiveInventory::contents)
-        .Field("shouldLoad", &InteractiveInventory::shouldLoad);
-}
-
-void InteractiveInventory::Start() {
-    if (invMenu) return;
-    if (Engine::GameObject* menus = Globals::MenuObject.Get()) invMenu = menus->GetComponentInChildren<InventoryMenu>(true);
+    type.Field("contents", &InteractiveInventory::contents).Field("shouldLoad", &InteractiveInventory::shouldLoad);
 }
 
 InteractiveObject::VerbTable InteractiveInventory::getMenuOptions(bool fetchAll) {
@@ -27,14 +18,16 @@ InteractiveObject::VerbTable InteractiveInventory::getMenuOptions(bool fetchAll)
 }
 
 std::string InteractiveInventory::open(InteractiveObject*) {
-    InventoryMenu* menu = invMenu.Get();
-    if (!menu) {
+    switch (GameScreen::ShowContents(contents)) {
+    case GameScreen::ContentsShown::NoMenu:
         Engine::Log::Warning("InteractiveInventory::open::There is no inventory menu to show " + objectName + " in.");
-        return "";
+        break;
+    case GameScreen::ContentsShown::Opened:
+        SessionActions::Log("opened inventory", "");
+        break;
+    case GameScreen::ContentsShown::AlreadyOpen:
+        break;
     }
-    if (menu->isOpen || menu->ignoreReopen) return "";
-    menu->open(false, contents);
-    SessionActions::Log("opened inventory", "");
     return "";
 }
 
