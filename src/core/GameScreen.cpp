@@ -11,6 +11,11 @@ GameScreen::Views& Installed() {
     static GameScreen::Views views;
     return views;
 }
+
+GameScreen::ContentsView& InstalledContents() {
+    static GameScreen::ContentsView view;
+    return view;
+}
 } // namespace
 
 void GameScreen::ShowGameText(const std::string& text) {
@@ -25,11 +30,15 @@ bool GameScreen::ShowPicture(const std::string& image) {
 }
 
 GameScreen::ContentsShown GameScreen::ShowContents(const Contents& contents) {
-    return Installed().contents ? Installed().contents(contents) : ContentsShown::NoMenu;
+    return InstalledContents() ? InstalledContents()(contents) : ContentsShown::NoMenu;
 }
 
 GameScreen::Views GameScreen::Install(Views views) {
     return std::exchange(Installed(), std::move(views));
+}
+
+GameScreen::ContentsView GameScreen::InstallContents(ContentsView view) {
+    return std::exchange(InstalledContents(), std::move(view));
 }
 
 } // namespace Velmora

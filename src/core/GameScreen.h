@@ -22,8 +22,8 @@ public:
         std::function<void(const std::string& text)> gameText;
         // Opens the picture viewer on the sprite named `image`; false when the scene has none.
         std::function<bool(const std::string& image)> picture;
-        std::function<ContentsShown(const Contents& contents)> contents;
     };
+    using ContentsView = std::function<ContentsShown(const Contents& contents)>;
 
     // Shows `text` on the game text line; "" hides it.
     static void ShowGameText(const std::string& text);
@@ -34,6 +34,7 @@ public:
     // Not a test's state: kept across the resets between tests, as type registrations are. Returns
     // the views installed before.
     static Views Install(Views views);
+    static ContentsView InstallContents(ContentsView view);
 };
 
 } // namespace Velmora

@@ -33,7 +33,8 @@ GameScreen::ContentsShown ShowContents(const GameScreen::Contents& contents) {
 }
 
 [[maybe_unused]] const bool installed = [] {
-    GameScreen::Install({&ShowGameText, &ShowPicture, &ShowContents});
+    GameScreen::Install({&ShowGameText, &ShowPicture});
+    GameScreen::InstallContents(&ShowContents);
     return true;
 }();
 } // namespace

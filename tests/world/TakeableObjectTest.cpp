@@ -47,8 +47,7 @@ protected:
              [this](const std::string& image) {
                  pictures.push_back(image);
                  return pictureMenu;
-             },
-             {}});
+             }});
     }
     ~TakeableObjectTest() override {
         world.reset(); // before the recorders it logs into
