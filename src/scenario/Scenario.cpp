@@ -32,15 +32,6 @@ ENGINE_REGISTER_TYPE(Velmora::Scenario, Engine::Behaviour, "Velmora.Scenario") {
 namespace {
 Engine::StaticReset reset{[] { Scenario::ResetStatics(); }};
 
-// The event as words for the response: "player.sink.use" gives "sink use".
-std::string ContextOf(std::string id) {
-    std::replace(id.begin(), id.end(), '.', ' ');
-    constexpr std::string_view player = "player ";
-    for (auto at = id.find(player); at != std::string::npos; at = id.find(player, at))
-        id.erase(at, player.size());
-    return id;
-}
-
 namespace fs = std::filesystem;
 
 bool Exists(const fs::path& path) {
@@ -82,13 +73,24 @@ bool RemoveHalfCopy(const fs::path& folder, const std::string& why) {
 }
 } // namespace
 
+std::string Scenario::ResponseContext(std::string id) {
+    std::replace(id.begin(), id.end(), '.', ' ');
+    constexpr std::string_view player = "player ";
+    for (auto at = id.find(player); at != std::string::npos; at = id.find(player, at))
+        id.erase(at, player.size());
+    return id;
+}
+
+void Scenario::RecordFirstReport(const std::string& lowered) {
+    if (!usedEvents.try_emplace(lowered, 0.f).second) return;
+    eventHistory.Record(lowered);
+    PassToDependencies(lowered, 0);
+    Engine::Log::Info("Event fired: " + lowered);
+}
+
 void Scenario::NotifyEvents(const std::string& id) {
     const std::string lowered = Engine::CaseRules::ToLowerInvariant(id);
-    if (usedEvents.try_emplace(lowered, 0.f).second) {
-        eventHistory.Record(lowered);
-        PassToDependencies(lowered, 0);
-        Engine::Log::Info("Event fired: " + lowered);
-    }
+    RecordFirstReport(lowered);
     FireInteractResponse(lowered);
     DialogMenus::Refresh();
 }
@@ -127,7 +129,7 @@ void Scenario::FireInteractResponse(const std::string& id) {
     if (found == interactResponses.end() || !found->second) return;
     // Held while it fires: a response may report further events that change the map.
     const std::shared_ptr<InteractResponse> interactResponse = found->second;
-    if (Response* response = interactResponse->SelectResponse()) response->Fire(ContextOf(id));
+    if (Response* response = interactResponse->SelectResponse()) response->Fire(ResponseContext(id));
 }
 
 struct Scenario::Paths {

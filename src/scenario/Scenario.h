@@ -229,6 +229,18 @@ public:
     static void ResetStatics();
 
 protected:
+    // Records the first report of an already lower-cased event and passes it to the expressions.
+    static void RecordFirstReport(const std::string& lowered);
+    // The event as words for its response: "player.sink.use" gives "sink use".
+    static std::string ResponseContext(std::string id);
+    // The character class an element's `class` attribute and id stand for.
+    virtual std::string CharacterClass(const std::string& id, const std::string& npcClass) const;
+    // A character of that class lives on the telephone, whatever its spawn point and avatar.
+    virtual bool IsTelephoneClass(const std::string& characterClass) const;
+    // A character of that class on the telephone's holder, and one on a spawned body; null when
+    // none can be had.
+    virtual Conversationalist* AddCallerComponent(Engine::GameObject& holder, const std::string& characterClass);
+    virtual Conversationalist* AddBodyComponent(Engine::GameObject& body, const std::string& characterClass);
     // The character element at `xPath` of the loaded document; empty (logged) when there is none.
     pugi::xml_node CharacterElement(const std::string& xPath) const;
     // An attribute of a character element; a missing one is logged and reads as "".

@@ -79,20 +79,26 @@ Engine::GameObject* Scenario::SpawnNPC(const std::string& xPath) {
     if (!element) return nullptr;
     const std::string id = CharacterAttribute(element, "id", xPath);
     const std::string name = CharacterAttribute(element, "name", xPath);
-    const std::string npcClass = CharacterAttribute(element, "class", xPath);
+    const std::string characterClass = CharacterClass(id, CharacterAttribute(element, "class", xPath));
     const std::string avatar = CharacterAttribute(element, "avatar", xPath);
     const std::string spawn = element.child("spawn").text().get();
 
-    if (spawn == Telephone || avatar == Telephone || npcClass == Telephone) {
+    if (spawn == Telephone || avatar == Telephone || IsTelephoneClass(characterClass)) {
         InteractivePhone* phone = Engine::ObjectQueries::FindObjectOfType<InteractivePhone>();
         Engine::GameObject* holder = phone ? phone->npcHolder.Get() : nullptr;
         if (!holder) {
             Engine::Log::Error("Scenario::SpawnNPC:: Could not find InteractivePhone object in scene.");
             return nullptr;
         }
-        auto* caller = holder->AddComponent<Conversationalist>();
+        Conversationalist* caller = AddCallerComponent(*holder, characterClass);
+        if (!caller) {
+            Engine::Log::Error(
+                "Scenario::SpawnNPC::Telephone object had no Conversationalist with which to load data.");
+            return holder;
+        }
         caller->disembodied = true;
         SetUpCharacter(*caller, element, xPath);
+        caller->classType = characterClass;
         Engine::Log::Info("Scenario::SpawnNPC:: Conversationalist SyncVar values set for " + id + " @ " +
                           spawn);
         InteractivePhone::AddNPC(caller);
@@ -109,11 +115,33 @@ Engine::GameObject* Scenario::SpawnNPC(const std::string& xPath) {
         Engine::Log::Error("Scenario::SpawnNPC::Could not spawn NPC " + xPath);
         return nullptr;
     }
-    auto* character = spawned->AddComponent<InteractiveNPC>();
+    Conversationalist* character = AddBodyComponent(*spawned, characterClass);
+    if (!character) return spawned;
     SetUpCharacter(*character, element, xPath);
+    character->classType = characterClass;
+    character->objectName = name.empty() ? "no_name" : name;
     // Its body parts are found by id, which is known only now.
     character->Awake();
     return spawned;
+}
+
+bool Scenario::IsTelephoneClass(const std::string& characterClass) const {
+    return characterClass == Telephone;
+}
+
+std::string Scenario::CharacterClass(const std::string& id, const std::string& npcClass) const {
+    (void)id;
+    return npcClass;
+}
+
+Conversationalist* Scenario::AddCallerComponent(Engine::GameObject& holder, const std::string& characterClass) {
+    (void)characterClass;
+    return holder.AddComponent<Conversationalist>();
+}
+
+Conversationalist* Scenario::AddBodyComponent(Engine::GameObject& body, const std::string& characterClass) {
+    (void)characterClass;
+    return body.AddComponent<InteractiveNPC>();
 }
 
 pugi::xml_node Scenario::CharacterElement(const std::string& xPath) const {

@@ -330,6 +330,8 @@ void Conversationalist::UnloadNPCs() {
     for (const auto& [characterId, character] : registered) {
         Conversationalist* live = character.Get();
         if (!live || live == narrator || !removed.insert(live).second) continue;
+        // Before the object goes: what the character holds of the scene is returned while it still can be.
+        live->Unload();
         // A telephone caller lives on the telephone's holder, which stays for the next scenario.
         if (live->disembodied)
             Object::Destroy(live);
