@@ -74,6 +74,9 @@ EFFECTS = {
     "Footstep3": lambda: noise(0.1, 0.5, 35, seed=8),
     "FootstepTiles1": lambda: mix(noise(0.08, 0.5, 45, seed=9), tone(1800, 0.05, 0.15, 60)),
     "FootstepTiles2": lambda: mix(noise(0.08, 0.5, 45, seed=10), tone(1700, 0.05, 0.15, 60)),
+    # Loops: the ward alarm's two tones, and running water.
+    "Alarm": lambda: then(tone(960, 0.3, 0.45, 1), tone(760, 0.3, 0.45, 1)),
+    "RunningWater": lambda: noise(1.0, 0.25, 0, seed=11),
 }
 
 # Coughs by sex, severity and kind: a voiced burst over noise; wet coughs rattle longer.
