@@ -125,6 +125,19 @@ void TakeableProduct::CopyFrom(const TakeableProduct& product) {
     instructionsLabel = product.instructionsLabel;
 }
 
+std::shared_ptr<TakeableProduct> TakeableProduct::Snapshot() const {
+    auto copy = std::make_shared<TakeableProduct>();
+    copy->CopyFrom(*this);
+    copy->displayName = displayName;
+    copy->reason = reason;
+    copy->isNew = isNew;
+    copy->isAdministering = isAdministering;
+    copy->administeringDose = administeringDose;
+    copy->administeringRoute = administeringRoute;
+    copy->npc = npc;
+    return copy;
+}
+
 void TakeableProduct::AdministerTo(Velmora::Conversationalist& patient) {
     Engine::Log::Info("Administering " + displayName + " to " + patient.objectName + " " +
                       std::to_string(administeringDose) + "//" + std::to_string(administeringRoute));

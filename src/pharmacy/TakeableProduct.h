@@ -67,6 +67,10 @@ public:
     virtual void CopyFrom(const TakeableProduct& product);
     // Taking leaves the product where it stands (on its shelf) and puts it in the player's inventory.
     virtual std::string takeProduct(Velmora::InteractiveObject* target);
+    // A copy outside the scene of the product as it is now, dose, route and patient included: what a
+    // patient keeps of a product handed over or administered for the assessment at the end, when the
+    // shelf product or box may be gone.
+    std::shared_ptr<TakeableProduct> Snapshot() const;
     // Hands the product to the patient it was administered to, once a dose is entered.
     virtual void AdministerTo(Velmora::Conversationalist& patient);
 

@@ -5,6 +5,8 @@
 #include "core/SessionActions.h"
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
+#include "pharmacy/InstructionsLabel.h"
+#include "pharmacy/ProductProvision.h"
 #include "scenario/RunningScenario.h"
 #include "scenario/Score.h"
 #include "world/CarriedObject.h"
@@ -128,6 +130,33 @@ TEST_F(TakeableProductTest, GivenToACharacterTheCaptionReadsGiveToAndTheSameName
     sameBox->id = "another id";
     EXPECT_TRUE(product->Equals(*sameBox));
     EXPECT_FALSE(product->Equals(*Product("Paracetamol", "100", -3, false)));
+}
+
+// What a patient keeps of a product handed over is assessed at the end, after the catalogue was
+// unloaded and its products destroyed.
+TEST_F(TakeableProductTest, AHandedOverProductIsAssessedFromItsSnapshotAfterTheShelfProductIsGone) {
+    product->instructionsLabel = std::make_shared<Calyra::InstructionsLabel>();
+    product->administeringDose = 2.5f;
+    product->administeringRoute = 1;
+    const std::shared_ptr<TakeableProduct> kept = product->Snapshot();
+    Engine::Object::DestroyImmediate(&product->gameObject());
+    Step();
+
+    EXPECT_EQ(kept->id, "Paracetamol20");
+    EXPECT_EQ(kept->objectName, "Paracetamol [20]");
+    EXPECT_EQ(kept->displayName, "Paracetamol [20]");
+    EXPECT_EQ(kept->defaultScore->score, -3);
+    EXPECT_EQ(kept->administeringDose, 2.5f);
+    EXPECT_EQ(kept->administeringRoute, 1);
+    ASSERT_TRUE(kept->instructionsLabel);
+
+    pugi::xml_document rule;
+    rule.load_string("<provided_product id='Paracetamol20' type='0' strength='0'><score modifier='4'>Right.</score>"
+                     "</provided_product>");
+    Calyra::ProductProvision provision;
+    provision.LoadFromXml(rule.first_child());
+    EXPECT_TRUE(provision.Evaluate(*kept, true));
+    EXPECT_EQ(scenario->scoreEvents.size(), 1u);
 }
 
 } // namespace
