@@ -5,6 +5,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "pharmacy/DrugForms.h"
+#include "pharmacy/PharmacyImageEffectsManager.h"
 #include "pharmacy/PharmacyWebserverManager.h"
 #include "pharmacy/ProductDatabase.h"
 #include "pharmacy/ProductDatabaseManager.h"
@@ -21,6 +22,7 @@ Engine::StaticReset reset{[] {
     PharmacyGlobals::productDatabaseManager.Reset();
     PharmacyGlobals::pharmacyWebserverManager.Reset();
     PharmacyGlobals::drugForms.Reset();
+    PharmacyGlobals::pharmacyImageEffectsManager.Reset();
 }};
 
 void ReportIfMissing(bool present, std::string_view manager) {
@@ -43,6 +45,9 @@ void PharmacyGlobals::FindPharmacyManagers() {
     ReportIfMissing(static_cast<bool>(productDatabaseManager), "product database manager");
     drugForms = managers ? managers->GetComponent<DrugForms>() : nullptr;
     ReportIfMissing(static_cast<bool>(drugForms), "dosage forms");
+    if (!pharmacyImageEffectsManager && managers)
+        pharmacyImageEffectsManager = managers->GetComponent<PharmacyImageEffectsManager>();
+    ReportIfMissing(static_cast<bool>(pharmacyImageEffectsManager), "pharmacy image effects manager");
     pharmacyWebserverManager = dynamic_cast<PharmacyWebserverManager*>(webserverManager.Get());
 }
 

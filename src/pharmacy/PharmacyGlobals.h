@@ -6,6 +6,7 @@
 namespace Calyra {
 
 class DrugForms;
+class PharmacyImageEffectsManager;
 class PharmacyWebserverManager;
 class ProductDatabase;
 class ProductDatabaseManager;
@@ -19,6 +20,7 @@ public:
     // The registry's web server manager when it is the pharmacy one, else empty.
     inline static Engine::Ref<PharmacyWebserverManager> pharmacyWebserverManager;
     inline static Engine::Ref<DrugForms> drugForms;
+    inline static Engine::Ref<PharmacyImageEffectsManager> pharmacyImageEffectsManager;
 
     void Awake() override;
     // The platform's steps, then the manifest download, the forms read and the forms version request;

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "pharmacy/InstructionsLabel.h"
+#include "pharmacy/PharmacyGlobals.h"
+#include "pharmacy/PharmacyImageEffectsManager.h"
 #include "scenario/Scenario.h"
 #include "scenario/Score.h"
 #include "world/CarriedObject.h"
@@ -65,6 +67,8 @@ std::string TakeableProduct::eat(InteractiveObject*) {
         scenario->AddScoreEvent(3 * (defaultScore ? defaultScore->score : 0),
                                 SafeLocalize::Localize("ScoreCard/Youre not meant to sample"), used);
     Velmora::GameSounds::PlaySfx("Swallow");
+    if (PharmacyImageEffectsManager* effects = PharmacyGlobals::pharmacyImageEffectsManager.Get())
+        effects->ProcessProduct(*this);
     Velmora::SessionActions::Log("used product", objectName);
     return used;
 }

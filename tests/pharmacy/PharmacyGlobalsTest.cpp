@@ -4,6 +4,7 @@
 #include "online/AuthenticationResponseDto.h"
 #include "engine/io/DataFolder.h"
 #include "pharmacy/PharmacyGlobals.h"
+#include "pharmacy/PharmacyImageEffectsManager.h"
 #include "pharmacy/PharmacyScenarioManager.h"
 #include "scenario/ScenarioFolders.h"
 #include "support/EngineTest.h"
@@ -23,6 +24,7 @@ TEST_F(PharmacyGlobalsWakeTest, FindsTheCatalogueManagersOnTheManagersObject) {
     auto* database = shelfRoom->AddComponent<Calyra::ProductDatabase>();
     auto* manager = managers->AddComponent<Calyra::ProductDatabaseManager>();
     auto* forms = managers->AddComponent<Calyra::DrugForms>();
+    auto* effects = managers->AddComponent<Calyra::PharmacyImageEffectsManager>();
     managers->AddComponent<TestWebserverManager>();
 
     managers->AddComponent<PharmacyGlobals>();
@@ -30,6 +32,7 @@ TEST_F(PharmacyGlobalsWakeTest, FindsTheCatalogueManagersOnTheManagersObject) {
     EXPECT_EQ(PharmacyGlobals::productDatabase.Get(), database);
     EXPECT_EQ(PharmacyGlobals::productDatabaseManager.Get(), manager);
     EXPECT_EQ(PharmacyGlobals::drugForms.Get(), forms);
+    EXPECT_EQ(PharmacyGlobals::pharmacyImageEffectsManager.Get(), effects);
     // The platform's web server manager is not the pharmacy one: empty, and nothing to report.
     EXPECT_FALSE(PharmacyGlobals::pharmacyWebserverManager);
     for (const auto& line : logs.Lines()) EXPECT_EQ(line.text.find("PharmacyGlobals"), std::string::npos) << line.text;
@@ -49,6 +52,8 @@ TEST_F(PharmacyGlobalsWakeTest, KeepsACatalogueAssignedBeforeAndNamesWhatIsMissi
     EXPECT_TRUE(PharmacyGlobals::pharmacyWebserverManager);
     EXPECT_TRUE(logs.Contains("PharmacyGlobals::Awake::Couldn't find the product database manager on the managers game object."));
     EXPECT_TRUE(logs.Contains("PharmacyGlobals::Awake::Couldn't find the dosage forms on the managers game object."));
+    EXPECT_TRUE(logs.Contains(
+        "PharmacyGlobals::Awake::Couldn't find the pharmacy image effects manager on the managers game object."));
 }
 
 TEST_F(PharmacyGlobalsWakeTest, ThePharmacyScenarioCatalogueKeepsItsOwnFolders) {
