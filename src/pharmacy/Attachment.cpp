@@ -9,6 +9,7 @@
 #include "engine/text/CaseRules.h"
 #include "engine/text/InvariantNumber.h"
 #include "pharmacy/PharmacyPatientNPC.h"
+#include "world/InteractiveVitalsMonitor.h"
 
 #include <array>
 #include <limits>
@@ -85,6 +86,7 @@ std::string Attachment::PatientId() const {
 void Attachment::Apply(PharmacyPatientNPC& patient) {
     npc = &patient;
     if (isAttached && !alreadyAttached) {
+        ShowPatientOnNearestMonitor(patient);
         const Placement* placement = PlacementOf(type);
         if (!placement) {
             Log::Error("Attachment::Attach::Unhandled attachment type " + TypeName(type));
@@ -100,6 +102,22 @@ void Attachment::Apply(PharmacyPatientNPC& patient) {
     } else if (alreadyAttached) {
         Detach();
     }
+}
+
+void Attachment::ShowPatientOnNearestMonitor(PharmacyPatientNPC& patient) {
+    const Engine::Vector3 at = patient.transform().position();
+    Velmora::InteractiveVitalsMonitor* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (Velmora::InteractiveVitalsMonitor* monitor :
+         Engine::ObjectQueries::FindObjectsOfType<Velmora::InteractiveVitalsMonitor>()) {
+        const float distance = Engine::VectorMath::Distance(monitor->transform().position(), at);
+        if (distance < nearestDistance) {
+            nearest = monitor;
+            nearestDistance = distance;
+        }
+    }
+    currentVitalsMonitor = nearest;
+    if (nearest) nearest->SetCurrentPatient(&patient);
 }
 
 void Attachment::Attach(const std::string& modelTag, Engine::Transform& mountPoint,

@@ -14,9 +14,12 @@ class GameObject;
 class Transform;
 } // namespace Engine
 
-namespace Velmora::Helpers {
+namespace Velmora {
+class InteractiveVitalsMonitor;
+namespace Helpers {
 class XmlHelper;
 }
+} // namespace Velmora
 
 namespace Calyra {
 
@@ -53,6 +56,8 @@ public:
     Engine::Ref<Engine::GameObject> chosen;
     std::string tag;
     Engine::Ref<PharmacyPatientNPC> npc;
+    // The monitor nearest to the patient at the last attachment; it shows that patient.
+    Engine::Ref<Velmora::InteractiveVitalsMonitor> currentVitalsMonitor;
 
     Attachment() = default;
     explicit Attachment(Types t) : type(t) {}
@@ -78,6 +83,7 @@ public:
 private:
     // Returns the model to its remembered place; false when there was nothing to return.
     bool ReturnModel();
+    void ShowPatientOnNearestMonitor(PharmacyPatientNPC& patient);
     std::string PatientId() const;
 };
 

@@ -5,6 +5,7 @@
 #include "pharmacy/PharmacyPatientNPC.h"
 #include "support/EngineTest.h"
 #include "world/Conversationalist.h"
+#include "world/InteractiveVitalsMonitor.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -146,6 +147,25 @@ TEST_F(AttachmentTest, WhatCannotBeAttachedIsLoggedAndMovesNothing) {
         EXPECT_TRUE(attachment.isAttached);
     }
     ExpectAt(*mask, &table->transform(), Vector3(0, 0, 0));
+}
+
+TEST_F(AttachmentTest, TheMonitorNearestThePatientShowsItEvenWhenNothingCanBeAttached) {
+    const auto monitor = [](const char* name, const Vector3& at) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(at);
+        return object->AddComponent<Velmora::InteractiveVitalsMonitor>();
+    };
+    auto* far = monitor("Far Monitor", Vector3(-5, 1, 0));
+    auto* near = monitor("Near Monitor", Vector3(1, 1, 1));
+    auto* equallyNear = monitor("Equally Near Monitor", Vector3(1, 1, -1));
+    Attachment faceShield(Attachment::Types::FaceShield);
+    faceShield.isAttached = true;
+    faceShield.Apply(*patient);
+    EXPECT_TRUE(logs.Contains("Attachment::Attach::Unhandled attachment type FaceShield"));
+    EXPECT_EQ(faceShield.currentVitalsMonitor.Get(), near) << "the first of equals";
+    EXPECT_EQ(near->currentPatient.Get(), patient);
+    EXPECT_FALSE(far->currentPatient);
+    EXPECT_FALSE(equallyNear->currentPatient);
 }
 
 TEST_F(AttachmentTest, APatientSwitchedOffOrUnloadedReturnsItsModelsAndKeepsThemSaved) {
