@@ -10,6 +10,7 @@
 #include "pharmacy/TakeableProduct.h"
 #include "scenario/RunningScenario.h"
 #include "scenario/Score.h"
+#include "core/UserSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -243,6 +244,28 @@ TEST_F(PharmacyPatientTest, ThePatientWaitsForTheCatalogueAndGivesUpAfterFifteen
     EXPECT_TRUE(logs.Contains(
         "Displaying Error Message Product database has not loaded after 15 seconds. Giving up."));
     EXPECT_EQ(late->prescriptions.size(), 1u) << "read with whatever the catalogue holds by then";
+}
+
+TEST_F(PharmacyPatientTest, InTutorialModeOnlyTheFirstPatientOfTheRunShowsTheTapHint) {
+    const auto patient = [](const char* name, const Engine::Vector3& at) {
+        Engine::GameObject* body = Engine::GameObject::Create(name);
+        body->transform().SetPosition(at);
+        return body->AddComponent<PharmacyPatientNPC>();
+    };
+    const auto hintOf = [](const PharmacyPatientNPC& p) {
+        return p.transform().Find("Tutorial Instructions Tap Patient");
+    };
+    Velmora::UserSettings::tutorialMode = 0;
+    EXPECT_EQ(hintOf(*patient("Before", Engine::Vector3(0))), nullptr);
+    EXPECT_EQ(PharmacyPatientNPC::tutorialTapPatientCount, 0);
+
+    Velmora::UserSettings::tutorialMode = 1;
+    const PharmacyPatientNPC* first = patient("Jess", Engine::Vector3(2, 0, 1));
+    const Engine::Transform* hint = hintOf(*first);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->position(), Engine::Vector3(2, 1.9f, 1));
+    EXPECT_EQ(hintOf(*patient("Pat", Engine::Vector3(0))), nullptr);
+    EXPECT_EQ(PharmacyPatientNPC::tutorialTapPatientCount, 1);
 }
 
 } // namespace
