@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "script/ScriptObjects.h"
 #include "script/ScriptStepRegistry.h"
+#include "world/OpenableDoor.h"
 
 #include <optional>
 
@@ -72,6 +73,28 @@ private:
     std::string text;
 };
 
+// expect-open PATH: until the door at PATH is open.
+class ExpectOpenStep final : public ScriptStep {
+public:
+    explicit ExpectOpenStep(std::string path) : path(std::move(path)) {}
+
+    ScriptStepResult Advance(ScriptContext&) override {
+        const OpenableDoor* door = Door();
+        return door && door->open ? ScriptStepResult::Done() : ScriptStepResult::Waiting();
+    }
+    std::string WaitingFor() const override {
+        return "the door \"" + path + "\" to open (" + (Door() ? "it is closed" : "there is no door there") + ")";
+    }
+
+private:
+    const OpenableDoor* Door() const {
+        const Engine::GameObject* object = ScriptObjects::Find(path);
+        return object ? object->GetComponent<OpenableDoor>() : nullptr;
+    }
+
+    std::string path;
+};
+
 template <typename Step> ScriptStepKind::Factory OneArgument() {
     return [](const std::vector<std::string>& arguments, std::string&) {
         return std::make_unique<Step>(arguments[0]);
@@ -82,6 +105,8 @@ const bool logRegistered =
     ScriptStepRegistry::Add({"expect-log", "TEXT", 1, 1, true, true, OneArgument<ExpectLogStep>()});
 const bool activeRegistered =
     ScriptStepRegistry::Add({"expect-active", "PATH", 1, 1, true, true, OneArgument<ExpectActiveStep>()});
+const bool openRegistered =
+    ScriptStepRegistry::Add({"expect-open", "PATH", 1, 1, true, true, OneArgument<ExpectOpenStep>()});
 const bool textRegistered =
     ScriptStepRegistry::Add({"expect-text", "PATH TEXT", 2, 2, true, true,
                              [](const std::vector<std::string>& arguments, std::string&) {

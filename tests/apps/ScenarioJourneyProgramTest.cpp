@@ -355,6 +355,26 @@ TEST_F(ScenarioJourneyProgramTest, ACharacterSentOnAWalkArrivesAndItsArrivalEnds
     EXPECT_EQ(scores[0].score, 5);
 }
 
+// Shown into the consultation room, the customer walks through its closed door, which opens as the
+// customer reaches it; arriving ends the scenario with its response's score.
+TEST_F(ScenarioJourneyProgramTest, ACharacterOpensTheDoorOnItsWayAndItsArrivalEndsTheScenario) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "notify customer.sent.to.consultation\n"
+                                           "expect-open Building/Consultation Room Door timeout=30\n"
+                                           "expect-log Event fired: customer.arrived.consultation room waypoint timeout=30\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 8);
+}
+
 // The learner talks to the customer: the question is answered in the customer's speech bubble, the
 // advice is offered only once the symptoms were asked about, on its own tab, and saying it is
 // answered by the response that scores and ends the visit.
