@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Cursor.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -19,6 +20,8 @@
 #include "ui/ContextMenu.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/GetFontSize.h"
+#include "world/DisableableMouseLook.h"
+#include "world/PlayerAnimationController.h"
 
 #include <utility>
 
@@ -166,6 +169,8 @@ void Menu::open(bool playSound) {
         SetCurrentlyOpen(this);
         ShowEditModeSideBar(false);
         isOpen = true;
+        if (Engine::GameObject* avatar = player.Get())
+            if (auto* movement = avatar->GetComponent<PlayerAnimationController>()) movement->StopMovement();
         if (Engine::GameObject* canvas = canvasUI.Get()) {
             canvas->SetActive(true);
             for (auto* scroll : canvas->GetComponentsInChildren<Engine::ScrollRect>(true))
@@ -341,6 +346,7 @@ void Menu::UpdateCursorState() {
 
 void Menu::ApplyOpenScreenState(bool thisMenuOpen, bool anyWantsButtons) {
     ShowEditModeSideBar(false);
+    DisableableMouseLook::Pause();
     Engine::Cursor::SetVisible(true);
     Engine::Cursor::SetLockState(Engine::CursorLockMode::Confined);
     if (!thisMenuOpen || !topBanner) return;
@@ -356,6 +362,12 @@ void Menu::ApplyOpenScreenState(bool thisMenuOpen, bool anyWantsButtons) {
 }
 
 void Menu::ApplyClosedScreenState() {
+    if (Engine::GameObject* avatar = player.Get()) {
+        const auto* agent = avatar->GetComponent<Engine::NavMeshAgent>();
+        auto* movement = avatar->GetComponent<PlayerAnimationController>();
+        if (movement && (!agent || !agent->isActiveAndEnabled())) movement->doMovement = true;
+    }
+    DisableableMouseLook::Unpause();
     if (ControlSettingsMenu::gamerControls) {
         Engine::Cursor::SetVisible(false);
         Engine::Cursor::SetLockState(Engine::CursorLockMode::Locked);

@@ -1,11 +1,16 @@
 #include "world/PlayerManager.h"
 
 #include "core/Globals.h"
+#include "core/PlayerMenus.h"
+#include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "world/ControlSchemeHandler.h"
+#include "world/DisableableMouseLook.h"
 #include "world/PlayerWalker.h"
 #include "world/TakeableObject.h"
 
@@ -18,28 +23,105 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerManager, Engine::Behaviour, "Velmora.PlayerM
         .Field("role", &PlayerManager::role)
         .Field("avatar", &PlayerManager::avatar)
         .Field("headAttachment", &PlayerManager::headAttachment)
-        .Method("SimulationStarted", &PlayerManager::SimulationStarted);
+        .Field("spawnWithFists", &PlayerManager::spawnWithFists)
+        .Field("spawnWithThermometer", &PlayerManager::spawnWithThermometer)
+        .Method("SimulationStarted", &PlayerManager::SimulationStarted)
+        .Method("ActivateTutorialMessages", &PlayerManager::ActivateTutorialMessages)
+        .Method("DisableTutorialMessages", &PlayerManager::DisableTutorialMessages);
 }
+
+namespace {
+const Engine::Vector3 OutOfSight{0.f, -1000.f, 0.f};
+constexpr const char* InventoryMenuType = "Velmora.InventoryMenu";
+
+Engine::Component* FindInventoryMenu() {
+    Engine::GameObject* menus = Globals::MenuObject.Get();
+    if (!menus) return nullptr;
+    for (Engine::Component* c : menus->GetComponentsInChildren<Engine::Component>(true))
+        if (c->GetType().fullName == InventoryMenuType) return c;
+    return nullptr;
+}
+} // namespace
 
 void PlayerManager::Awake() {
     Globals::playerManager = this;
 }
 
+void PlayerManager::LateUpdate() {
+    PlayerWalker* walker = playerWalker.Get();
+    if (walker && !UserSettings::gamerControls)
+        walker->DoSimpleControlMovement(
+            ControlSchemeHandler::isTapping,
+            {ControlSchemeHandler::startedTouchPosition.x, ControlSchemeHandler::startedTouchPosition.y, 0.f});
+}
+
 void PlayerManager::SimulationStarted() {
     // One scenario's washing never decides the next one's score.
     handGerms = StartingHandGerms;
-    if (!avatar)
+    inventory.clear();
+    if (spawnWithFists && !MakeInstrument("Fists", playerFists))
+        Engine::Log::Error("PlayerManager::SimulationStarted::Tried to spawn with fists but couldn't.");
+    if (spawnWithThermometer) MakeInstrument("Thermometer", playerThermometer);
+    inventoryMenu = FindInventoryMenu();
+    if (!inventoryMenu)
+        Engine::Log::Error(
+            "PlayerManager::SimulationStarted::Couldn't find an InventoryMenu on the Menus game object.");
+    if (Engine::GameObject* body = avatar.Get())
+        playerWalker = body->GetComponent<PlayerWalker>();
+    else
         Engine::Log::Error(
             "PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!");
 }
 
+Engine::GameObject* PlayerManager::MakeInstrument(const char* templateName, Engine::Ref<Engine::GameObject>& held) {
+    if (Engine::GameObject* old = held.Get()) Engine::Object::Destroy(old);
+    held = nullptr;
+    const Engine::Template* stored = Engine::Template::Find(templateName);
+    Engine::GameObject* made = stored ? Engine::Object::Instantiate(*stored) : nullptr;
+    auto* carried = made ? made->GetComponent<TakeableObject>() : nullptr;
+    if (!carried) {
+        if (made) Engine::Object::Destroy(made);
+        return nullptr;
+    }
+    made->transform().SetPosition(OutOfSight);
+    take(carried);
+    held = made;
+    return made;
+}
+
 void PlayerManager::take(TakeableObject* t) {
-    if (t && std::find(inventory.begin(), inventory.end(), t) == inventory.end()) inventory.emplace_back(t);
+    if (!t) return;
+    if (std::find(inventory.begin(), inventory.end(), t) == inventory.end()) inventory.emplace_back(t);
+    t->isTaken = true;
+}
+
+void PlayerManager::SetWalkerParameters(const WalkerDestination& wd) {
+    if (auto* walker = GetComponent<Walker>()) walker->SetWalkerDestination(wd);
+}
+
+void PlayerManager::ActivateTutorialMessages() {
+    PlayerMenus::ShowTutorialHints(true);
+}
+
+void PlayerManager::DisableTutorialMessages() {
+    PlayerMenus::ShowTutorialHints(false);
 }
 
 Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
+    if (destination.destination.empty()) {
+        Engine::Log::Info("PlayerManager::SetDestination::No destination given; the player stays.");
+        co_return;
+    }
     co_await Engine::WaitForSeconds(destination.delay);
-    PlayerWalker* walker = avatar ? avatar->GetComponent<PlayerWalker>() : nullptr;
+    SetWalkerParameters(destination);
+    // The avatar may have gone with its scene during the delay.
+    Engine::GameObject* body = avatar.Get();
+    if (!body) {
+        Engine::Log::Info("PlayerManager::SetDestination::No player has been spawned to walk to " +
+                          destination.destination + ".");
+        co_return;
+    }
+    PlayerWalker* walker = body->GetComponent<PlayerWalker>();
     // The walker keeps the record, and with it one marker for custom points.
     if (walker) walker->SetWalkerDestination(destination);
     Engine::GameObject* waypoint =
@@ -52,6 +134,7 @@ Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
     Engine::Log::Info("PlayerManager::SetDestination:: Trying to walk to " + destination.destination);
     if (walker) {
         walker->SetEnabled(true);
+        DisableableMouseLook::Pause();
         walker->Stop();
         walker->SetTarget(waypoint->transform().position(), nullptr);
         walker->Go();
@@ -60,8 +143,7 @@ Engine::Routine PlayerManager::SetDestination(WalkerDestination destination) {
                           " but no PlayerWalker component found.");
     }
     // The avatar's own obstacle would carve the mesh it walks on.
-    if (auto* obstacle = avatar ? avatar->GetComponent<Engine::NavMeshObstacle>() : nullptr)
-        obstacle->SetEnabled(false);
+    if (auto* obstacle = body->GetComponent<Engine::NavMeshObstacle>()) obstacle->SetEnabled(false);
     co_await Engine::NextFrame();
 }
 

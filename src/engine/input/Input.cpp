@@ -73,6 +73,10 @@ float Input::GetAxisRaw(std::string_view axis) {
     return Mapped(axis, "GetAxisRaw") ? State().axes().Raw(axis) : 0.f;
 }
 
+void Input::ResetInputAxes() {
+    State().ResetAxes();
+}
+
 Vector3 Input::mousePosition() {
     const Vector2 position = State().frame().mousePosition;
     return {position.x, position.y, 0.f};

@@ -39,6 +39,9 @@ public:
     static bool anyKeyDown();                // one went down this frame
     static const std::string& inputString(); // text typed this frame, UTF-8
 
+    // Every axis reads 0 for the rest of this frame and until the devices move it again.
+    static void ResetInputAxes();
+
     // Replaces the current World's input map (the shipped one by default).
     static void SetMap(InputMap map);
 };

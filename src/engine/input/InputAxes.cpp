@@ -63,6 +63,11 @@ void InputAxes::Advance(const InputFrame& frame, float dt) {
     }
 }
 
+void InputAxes::Reset() {
+    std::fill(smoothed.begin(), smoothed.end(), 0.f);
+    std::fill(raw.begin(), raw.end(), 0.f);
+}
+
 bool InputAxes::AnyKeyIn(std::string_view name, const InputFrame::KeySet& keys) const {
     for (const InputMapEntry& entry : map.entries())
         if (entry.name == name)

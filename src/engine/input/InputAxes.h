@@ -17,6 +17,9 @@ public:
     // Moves every key axis towards its target over `dt` seconds of real time.
     void Advance(const InputFrame& frame, float dt);
 
+    // Every axis reads 0 until the devices move it again.
+    void Reset();
+
     bool Has(std::string_view name) const { return map.Has(name); }
     float Value(std::string_view name) const { return Strongest(name, smoothed); }
     float Raw(std::string_view name) const { return Strongest(name, raw); }

@@ -33,6 +33,7 @@ public:
     // Frame side.
     const InputFrame& frame() const { return current; }
     const InputAxes& axes() const { return namedAxes; }
+    void ResetAxes() { namedAxes.Reset(); }
     void SetMap(InputMap map) { namedAxes = InputAxes(std::move(map)); }
 
     // True the first time a faulty name is reported in this World, so each is logged once.
