@@ -38,6 +38,8 @@ void PlayerWalker::Start() {
     SetEnabled(simple);
     if (agent) agent->SetEnabled(simple);
     StartCoroutine(LogLocationEvery(LogPeriod));
+    // The player's posture follows its walks itself rather than holding them back.
+    sitter = nullptr;
     closerTime = 1.f;
 }
 

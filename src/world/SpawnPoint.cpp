@@ -15,7 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/text/InvariantNumber.h"
 #include "scenario/Scenario.h"
-#include "world/InteractiveObject.h"
+#include "world/InteractiveBed.h"
 #include "world/PlayerManager.h"
 
 #include <algorithm>
@@ -134,24 +134,16 @@ Engine::GameObject* SpawnPoint::AttemptSpawn(const Engine::Transform& startLocat
 
 Engine::Routine SpawnPoint::DelayedSit(Engine::Ref<Engine::GameObject> spawnedObject) {
     co_await Engine::FixedStep();
-    Occupy(chair.Get(), spawnedObject.Get(), "sit");
+    if (!chair || !spawnedObject) co_return;
+    chair->interactingEntity = spawnedObject;
+    chair->sitDown(nullptr);
 }
 
 Engine::Routine SpawnPoint::DelayedLie(Engine::Ref<Engine::GameObject> spawnedObject) {
     co_await Engine::FixedStep();
-    Occupy(bed.Get(), spawnedObject.Get(), "lie");
-}
-
-void SpawnPoint::Occupy(InteractiveObject* seat, Engine::GameObject* occupant, const std::string& verb) {
-    if (!seat || !occupant) return;
-    seat->interactingEntity = occupant;
-    for (auto& [offered, handler] : seat->getMenuOptions(false))
-        if (offered == verb) {
-            handler(nullptr);
-            return;
-        }
-    Log::Warning("SpawnPoint::Occupy::" + seat->name() + " offers no \"" + verb + "\" to " + occupant->name +
-                 ".");
+    if (!bed || !spawnedObject) co_return;
+    bed->interactingEntity = spawnedObject;
+    bed->lieDown(nullptr);
 }
 
 void SpawnPoint::Unload(Engine::GameObject* spawnedObject, bool unloadPlayer) {

@@ -18,7 +18,8 @@ class Template;
 
 namespace Velmora {
 
-class InteractiveObject;
+class InteractiveBed;
+class InteractiveChair;
 
 // A named place where characters, the player's avatar and objects are created. Its object's name
 // ends in " Spawn Point". It holds at most `itemLimit` objects and remembers what it made so that
@@ -37,10 +38,10 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> spawnedObjects;
     // Most objects held at once; -1 for no limit.
     std::int32_t itemLimit = 1;
-    // A spawned character sits on this seat through its "sit" verb.
-    Engine::Ref<InteractiveObject> chair;
-    // A spawned character lies here through its "lie" verb; it comes before `chair`.
-    Engine::Ref<InteractiveObject> bed;
+    // A spawned character sits on this seat.
+    Engine::Ref<InteractiveChair> chair;
+    // A spawned character lies in this bed; it comes before `chair`.
+    Engine::Ref<InteractiveBed> bed;
 
     // A new copy of `original` here, or nullptr. The point's own `isPlayer` decides how it is set
     // up; the argument is kept for the callers that pass it.
@@ -50,7 +51,7 @@ public:
     void Unload(Engine::GameObject* spawnedObject, bool unloadPlayer);
 
     // One physics step after the spawn, so that the new character's components have woken: makes
-    // it the seat's acting entity and runs the seat's verb with no target.
+    // it the seat's acting entity and sits it down or lays it in the bed.
     Engine::Routine DelayedSit(Engine::Ref<Engine::GameObject> spawnedObject);
     Engine::Routine DelayedLie(Engine::Ref<Engine::GameObject> spawnedObject);
     // The colliders that keep an object from appearing: those not tagged "Floor" or "CanSpawnIn".
@@ -63,7 +64,6 @@ private:
     static std::optional<Engine::Vector3> OnMesh(const Engine::Vector3& point);
     static std::vector<Engine::Collider*> Blockers(const Engine::Vector3& point);
     Engine::GameObject* AttemptSpawn(const Engine::Transform& startLocation);
-    static void Occupy(InteractiveObject* seat, Engine::GameObject* occupant, const std::string& verb);
     void EvictOldest();
 };
 

@@ -21,6 +21,7 @@
 #include "world/InteractiveNPC.h"
 #include "world/PlayerManager.h"
 #include "world/RootMotionOverride.h"
+#include "world/Sitter.h"
 
 #include <glm/geometric.hpp>
 
@@ -83,6 +84,7 @@ void Walker::Awake() {
 }
 
 void Walker::Start() {
+    sitter = GetComponent<Sitter>();
     Go();
 }
 
@@ -133,6 +135,15 @@ bool Walker::SetTarget(const Vector3& point, Engine::Component* requester) {
     facingTarget = nullptr;
     startTime = Engine::Time::time();
     EndProgressCheck();
+    if (sitter && sitter->isSittingOrLaying()) {
+        // The posture component walks on once the character stands.
+        Log::Info("Walker::Waiting for " + gameObject().name + " to stand up before walking to " +
+                  PointText(point));
+        // Off first: a character that can stand at once walks on from inside this call.
+        agent->SetEnabled(false);
+        sitter->standUpAndCallbackWalker();
+        return false;
+    }
     agent->ResetPath();
     agent->SetIsStopped(false);
     if (agent->SetDestination(point) && agent->isOnNavMesh()) {
@@ -197,6 +208,7 @@ void Walker::FollowOrArrive() {
 
 void Walker::TurnToFacingTarget() {
     if (!animator || AnimatorSpeed() != 0.f || !facingTarget) return;
+    if (sitter && sitter->isSittingOrLaying()) return;
     Vector3 direction = facingTarget->position() - transform().position();
     direction.y = 0.f;
     if (IsZero(direction)) return;

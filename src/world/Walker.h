@@ -21,6 +21,7 @@ namespace Velmora {
 class InteractiveNPC;
 class InteractiveWalkingFrame;
 class RootMotionOverride;
+class Sitter;
 
 // Moves one character over the navigation mesh to a point or a followed object. It drives the
 // agent, feeds the agent's speed to the animator, opens doors in its way, gives up when it makes
@@ -55,6 +56,8 @@ public:
     Engine::Vector3 lastPosition{0.f, 0.f, 0.f};
     bool useRootMotion = true;
     Engine::Ref<InteractiveNPC> npc;
+    // Asked to stand before a walk while the character sits or lies.
+    Engine::Ref<Sitter> sitter;
     int doorRayFrequency = 5;
     int physicsSteps = 0;
     WalkerDestination walkerDestination;

@@ -27,6 +27,10 @@ using ::testing::Not;
 const fs::path& Samples = SampleScenarios;
 const char* const Pharmacy = SamplePharmacy;
 const char* const CoughAdvice = SampleCoughAdvice;
+// A test scenario in the ward: a visitor spawned on a chair, and responses that walk the nurse and
+// the visitor away.
+const fs::path Fixtures = fs::path(VELMORA_SOURCE_DIR) / "tests" / "fixtures" / "scenarios";
+const char* const WardSeating = "Ward Seating_en_au";
 
 // Deflated, so that a small package can hold a large entry.
 bool WriteDeflatedZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -115,9 +119,10 @@ protected:
         RememberGuest(velmora.dataFolder);
     }
 
-    // Packs a scenario folder into the catalogue, with the meta values given replaced.
-    void Offer(const std::string& folderName, const std::map<std::string, std::string>& meta = {}) {
-        fs::path source = Samples / folderName;
+    // Packs a scenario folder of `from` into the catalogue, with the meta values given replaced.
+    void Offer(const std::string& folderName, const std::map<std::string, std::string>& meta = {},
+               const fs::path& from = Samples) {
+        fs::path source = from / folderName;
         if (!meta.empty()) {
             const fs::path copy = velmora.folder / "edited" / folderName;
             fs::remove_all(copy);
@@ -438,6 +443,40 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerExaminesAndTakesAnObjectAndFindsItI
     EXPECT_THAT(logs[0], HasSubstr("examined"));
     EXPECT_THAT(logs[0], HasSubstr("took"));
     EXPECT_THAT(logs[0], HasSubstr("paracetamol"));
+}
+
+// The learner sits down at the nurses' station through the chair's verb and stands up when called
+// to the sink; the visitor spawned on the chair by bed 1 sits there until asked to leave, then
+// stands up and walks out, which ends the visit. Both postures reach the session log.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStandsUpToLeave) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(WardSeating, {}, Fixtures);
+    const Listing listed = Listed(WardSeating);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "look Nurses Station Chair\n"
+                                           "use sit\n"
+                                           "wait-event player.nurses station chair.sit\n"
+                                           "wait 3\n"
+                                           "notify nurse.called.to.sink\n"
+                                           "expect-log PlayerSitter::CheckMovement::Cancelled Sit\n"
+                                           "notify visitor.asked.to.leave\n"
+                                           "expect-log to stand up before walking to\n"
+                                           "expect-log Event fired: visitor.arrived.door waypoint timeout=60\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Walker::Waiting for "));
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 10);
+    const auto logs = StoredSessionLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    const auto sat = logs[0].find("sat in chair");
+    ASSERT_NE(sat, std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("stood up", sat), std::string::npos) << logs[0];
+    EXPECT_THAT(logs[0], HasSubstr("Nurses Station Chair Seat"));
 }
 
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that

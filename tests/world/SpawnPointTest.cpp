@@ -8,8 +8,9 @@
 #include "engine/math/Quaternion.h"
 #include "scenario/Scenario.h"
 #include "support/EngineTest.h"
-#include "world/InteractiveObject.h"
+#include "world/InteractiveBed.h"
 #include "world/PlayerManager.h"
+#include "world/Sitter.h"
 
 #include <string>
 
@@ -18,27 +19,6 @@ using Engine::LogLevel;
 using Velmora::SpawnPoint;
 
 namespace {
-
-// A seat that offers one verb and notes who asked for it, and with what target.
-class RecordingSeat : public Velmora::InteractiveObject {
-public:
-    std::string verb;
-    struct Request {
-        std::string verb;
-        GameObject* occupant;
-        InteractiveObject* target;
-    };
-    std::vector<Request> requests;
-
-    VerbTable getMenuOptions(bool fetchAll) override {
-        VerbTable table = InteractiveObject::getMenuOptions(fetchAll);
-        table.emplace_back(verb, [this](InteractiveObject* target) {
-            requests.push_back({verb, interactingEntity.Get(), target});
-            return std::string();
-        });
-        return table;
-    }
-};
 
 class SpawnPointTest : public Testing::EngineTest {
 protected:
@@ -129,6 +109,7 @@ TEST_F(SpawnPointTest, WhatIsGoneOrGoingNoLongerTakesAPlace) {
 }
 
 TEST_F(SpawnPointTest, ASpawnedCharacterIsSeatedOnePhysicsStepLater) {
+    using State = Velmora::Sitter::State;
     const struct {
         const char* name;
         bool chair;
@@ -137,22 +118,23 @@ TEST_F(SpawnPointTest, ASpawnedCharacterIsSeatedOnePhysicsStepLater) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SpawnPoint* point = MakePoint(std::string("Waiting ") + c.name);
-        auto* chair = GameObject::Create("Chair")->AddComponent<RecordingSeat>();
-        auto* bed = GameObject::Create("Bed")->AddComponent<RecordingSeat>();
-        chair->verb = "sit";
-        bed->verb = "lie";
+        auto* chair = GameObject::Create("Chair")->AddComponent<Velmora::InteractiveChair>();
+        auto* bed = GameObject::Create("Bed")->AddComponent<Velmora::InteractiveBed>();
+        chair->mountPoint = &chair->transform();
+        bed->lieMountPoint = &bed->transform();
         if (c.chair) point->chair = chair;
         if (c.bed) point->bed = bed;
         GameObject* made = point->Spawn(woman, false);
-        EXPECT_TRUE(chair->requests.empty() && bed->requests.empty());
+        auto* sitter = made->GetComponent<Velmora::Sitter>();
+        ASSERT_NE(sitter, nullptr);
+        EXPECT_EQ(sitter->currentState, State::Standing);
         Step(3, 0.05f);
-        RecordingSeat* used = c.bed ? bed : chair;
-        RecordingSeat* unused = c.bed ? chair : bed;
-        ASSERT_EQ(used->requests.size(), 1u);
-        EXPECT_EQ(used->requests[0].verb, used->verb);
-        EXPECT_EQ(used->requests[0].occupant, made);
-        EXPECT_EQ(used->requests[0].target, nullptr);
-        EXPECT_TRUE(unused->requests.empty());
+        Velmora::InteractiveChair* used = c.bed ? bed : chair;
+        Velmora::InteractiveChair* unused = c.bed ? static_cast<Velmora::InteractiveChair*>(chair) : bed;
+        EXPECT_EQ(sitter->currentState, c.bed ? State::LayingDown : State::SittingDown);
+        EXPECT_EQ(sitter->occupyingObject, used);
+        EXPECT_EQ(used->avatar, made);
+        EXPECT_FALSE(unused->avatar);
     }
 }
 

@@ -1,0 +1,93 @@
+#include "world/PlayerSitter.h"
+
+#include "core/SessionActions.h"
+#include "core/UserSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+#include "world/InteractiveChair.h"
+#include "world/PlayerWalker.h"
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::PlayerSitter, Velmora::Sitter, "Velmora.PlayerSitter") {}
+
+PlayerWalker* PlayerSitter::PlayersWalker() const {
+    return dynamic_cast<PlayerWalker*>(walker.Get());
+}
+
+bool PlayerSitter::ResumesWalkOnStanding() const {
+    return !UserSettings::gamerControls;
+}
+
+void PlayerSitter::SetBodyBlocking(bool on) {
+    if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(on);
+    if (auto* obstacle = GetComponent<Engine::NavMeshObstacle>()) obstacle->SetEnabled(on);
+}
+
+void PlayerSitter::Occupy(InteractiveChair* obj, State approach, Engine::Transform* target,
+                          Engine::Transform* approachPoint) {
+    occupyingObject = obj;
+    if (obj) obj->avatar = &gameObject();
+    currentState = approach;
+    targetPoint = target ? target : &transform();
+    intermediateTargetPoint = approachPoint ? approachPoint : &transform();
+}
+
+void PlayerSitter::SitDown(Engine::Transform* target, InteractiveChair* obj, float) {
+    // The player does not stand up first, and keeps its own uprightness.
+    Occupy(obj, State::SittingDown, target, target);
+    objectIsBed = false;
+    sitStarted = true;
+    SetBodyBlocking(false);
+    PlayerWalker* w = PlayersWalker();
+    if (!w) {
+        Engine::Log::Error("PlayerSitter::sitDown Error: No PlayerWalker available!.");
+        return;
+    }
+    w->SetEnabled(true);
+    w->walkTo(targetPoint->position());
+    sitInitialised = lieStarted = lieComplete = false;
+    SessionActions::Log("sat in chair", targetPoint->gameObject().name);
+}
+
+void PlayerSitter::LieDown(Engine::Transform* target, Engine::Transform* intermediateTarget, InteractiveChair* obj) {
+    Occupy(obj, State::LayingDown, target, intermediateTarget);
+    objectIsBed = true;
+    if (PlayerWalker* w = PlayersWalker()) {
+        w->SetEnabled(true);
+        w->walkTo(intermediateTargetPoint->position());
+        SessionActions::Log("lay in bed", targetPoint->gameObject().name);
+    }
+    sitStarted = lieStarted = true;
+    sitInitialised = sitComplete = lieInitialised = lieComplete = false;
+}
+
+void PlayerSitter::standUp() {
+    Sitter::standUp();
+    SetBodyBlocking(true);
+    if (agent && !UserSettings::gamerControls) agent->SetEnabled(true);
+    SessionActions::Log("stood up", "");
+}
+
+void PlayerSitter::WalkerArrived(Engine::Object* w) {
+    if (!targetPoint) return;
+    if (currentState == State::Laying) SetBodyBlocking(false);
+    Sitter::WalkerArrived(w);
+}
+
+void PlayerSitter::CheckMovement() {
+    const PlayerWalker* w = PlayersWalker();
+    const Engine::Transform* approach = intermediateTargetPoint.Get();
+    if (!w || !targetPoint || !approach) return;
+    if (!w->targetReached && w->target != approach->position()) {
+        standUp();
+        Engine::Log::Info("PlayerSitter::CheckMovement::Cancelled Sit");
+    }
+}
+
+} // namespace Velmora
