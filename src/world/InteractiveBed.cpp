@@ -1,5 +1,6 @@
 #include "world/InteractiveBed.h"
 
+#include "core/Globals.h"
 #include "core/SafeLocalize.h"
 #include "core/SessionActions.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/model/SkinnedMeshRenderer.h"
 #include "world/AttackableEntity.h"
+#include "world/PlayerManager.h"
 #include "world/Sitter.h"
 
 namespace Velmora {
@@ -27,6 +29,7 @@ constexpr int HeadRaiseShape = 0;
 constexpr int OccupiedShape = 1;
 constexpr int OccupantSizeShape = 2;
 constexpr float FullShape = 100.f;
+constexpr float RaiseGerms = 0.5f;
 } // namespace
 
 void InteractiveBed::Start() {
@@ -118,6 +121,9 @@ std::string InteractiveBed::lieDown(InteractiveObject*) {
 
 Helpers::FloatInterpolaterer InteractiveBed::StartMove(float from, float to, const char* action) {
     SessionActions::Log(action, objectName);
+    // Working the bed's controls dirties the player's hands; it is never scored by itself.
+    if (PlayerManager* player = Globals::playerManager.Get(); player && PlayerActs())
+        player->AddHandGerms(RaiseGerms, false, "");
     return Helpers::FloatInterpolaterer(static_cast<float>(Engine::Time::time()), bedRaiseTime, from, to);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
 #include "world/InteractiveBed.h"
+#include "world/PlayerManager.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,20 @@ TEST_F(BedTest, RaisingAndLoweringMoveTheHeadEndOverOneAndAHalfSeconds) {
     EXPECT_FLOAT_EQ(bed->raisedPercent, 0.f);
     EXPECT_TRUE(Offers("raise bed"));
     EXPECT_THAT(actions, ElementsAre("raised bed:bed 1", "lowered bed:bed 1"));
+}
+
+TEST_F(BedTest, ThePlayerWorkingTheBedGetsDirtierHandsButACharacterDoesNot) {
+    auto* player = GameObject::Create("Managers")->AddComponent<Velmora::PlayerManager>();
+    player->avatar = GameObject::Create("Player");
+    player->SetHandGerms(0.f);
+    Step();
+    bed->interactingEntity = GameObject::Create("Nurse");
+    Use("raise bed");
+    EXPECT_FLOAT_EQ(player->GetHandGerms(), 0.f);
+    Step(100);
+    bed->interactingEntity = player->avatar;
+    Use("lower bed");
+    EXPECT_FLOAT_EQ(player->GetHandGerms(), 0.5f);
 }
 
 TEST_F(BedTest, AResetPutsTheHeadEndBackAtOnceAndCancelsTheMove) {
