@@ -1,5 +1,6 @@
 #include "world/InteractiveNPC.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -85,6 +86,8 @@ TEST_F(InteractiveNPCTest, NarratorHasNoHead) {
 
 TEST_F(InteractiveNPCTest, TheVoiceAndBubbleSitOnTheHeadWhichKeepsUpWithItsBone) {
     GameObject* body = Engine::Object::Instantiate(*Engine::Template::Find("WomanCasual"));
+    // The body holds still, so that only the test moves its head bone.
+    body->GetComponent<Engine::Animator>()->SetEnabled(false);
     InteractiveNPC* character = Embody(*body);
     ASSERT_TRUE(character->head);
     ASSERT_TRUE(character->voiceSource);
