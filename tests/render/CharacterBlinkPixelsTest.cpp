@@ -1,5 +1,6 @@
 #include "render/RenderTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -18,6 +19,8 @@ TEST_F(CharacterBlinkPixelsTest, ACharactersBlinkShowsOnItsFace) {
     const Engine::Template* body = Engine::Template::Find("WomanCasual");
     ASSERT_NE(body, nullptr);
     Engine::GameObject* character = Engine::Object::Instantiate(*body);
+    // The body holds its pose, so that only the blink changes the face.
+    character->GetComponent<Engine::Animator>()->speed = 0.f;
     character->AddComponent<Velmora::AutoBlinker>();
     const Engine::Transform* headBone = Engine::TransformSearch::FindDescendant(character->transform(), "mixamorig:Head");
     ASSERT_NE(headBone, nullptr);
