@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "world/InteractiveChair.h"
+#include "world/PlayerAnimationController.h"
 #include "world/PlayerWalker.h"
 
 namespace Velmora {
@@ -84,7 +85,9 @@ void PlayerSitter::CheckMovement() {
     const PlayerWalker* w = PlayersWalker();
     const Engine::Transform* approach = intermediateTargetPoint.Get();
     if (!w || !targetPoint || !approach) return;
-    if (!w->targetReached && w->target != approach->position()) {
+    const auto* keys = GetComponent<PlayerAnimationController>();
+    const bool walkedElsewhere = !w->targetReached && w->target != approach->position();
+    if (walkedElsewhere || (keys && keys->movementKeyIsPressed)) {
         standUp();
         Engine::Log::Info("PlayerSitter::CheckMovement::Cancelled Sit");
     }

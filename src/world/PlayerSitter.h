@@ -7,8 +7,8 @@ namespace Velmora {
 class PlayerWalker;
 
 // The player's posture: the player walks to the seat or bed with its own walker, its collider is
-// off while it sits or lies, every posture change goes to the session log, and a walk elsewhere
-// stands it up. In the gamer control scheme standing up does not resume a walk.
+// off while it sits or lies, every posture change goes to the session log, and a walk elsewhere or a
+// movement key stands it up. In the gamer control scheme standing up does not resume a walk.
 class PlayerSitter : public Sitter {
 public:
     void CheckMovement() override;
