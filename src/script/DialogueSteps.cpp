@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "script/PointerPress.h"
+#include "script/ScriptObjects.h"
 #include "script/ScriptStepRegistry.h"
 #include "ui/DialogMenu.h"
 #include "ui/DialogMenuPopulator.h"
@@ -18,12 +19,6 @@
 namespace Velmora {
 
 namespace {
-
-Conversationalist* FindCharacter(const std::string& who) {
-    for (Conversationalist* character : Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false))
-        if (character->id == who || character->objectName == who) return character;
-    return nullptr;
-}
 
 // talk CHARACTER: the player talks to the ready character whose id or name that is, as its "talk"
 // verb does; waits until the character is ready.
@@ -96,7 +91,7 @@ public:
     ExpectSpeechStep(std::string who, std::string text) : who(std::move(who)), text(std::move(text)) {}
 
     ScriptStepResult Advance(ScriptContext&) override {
-        const Conversationalist* character = FindCharacter(who);
+        const Conversationalist* character = ScriptObjects::FindCharacter(who);
         const SpeechBubbleController* bubble = character ? character->npcText.Get() : nullptr;
         if (!bubble || bubble->ShownText() != text) return ScriptStepResult::Waiting();
         Engine::Log::Info("Script: " + who + " said \"" + text + "\".");
@@ -104,7 +99,7 @@ public:
     }
 
     std::string WaitingFor() const override {
-        const Conversationalist* character = FindCharacter(who);
+        const Conversationalist* character = ScriptObjects::FindCharacter(who);
         const SpeechBubbleController* bubble = character ? character->npcText.Get() : nullptr;
         return "\"" + who + "\" to say \"" + text + "\" (shown: \"" + (bubble ? bubble->ShownText() : "") +
                "\")";
@@ -121,7 +116,7 @@ public:
     explicit WaitSilentStep(std::string who) : who(std::move(who)) {}
 
     ScriptStepResult Advance(ScriptContext&) override {
-        const Conversationalist* character = FindCharacter(who);
+        const Conversationalist* character = ScriptObjects::FindCharacter(who);
         if (!character) return ScriptStepResult::Waiting();
         const SpeechBubbleController* bubble = character->npcText.Get();
         const Engine::AudioSource* voice = character->voiceSource.Get();

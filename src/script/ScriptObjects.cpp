@@ -1,9 +1,11 @@
 #include "script/ScriptObjects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "world/Conversationalist.h"
 
 namespace Velmora {
 
@@ -54,6 +56,12 @@ std::string ScriptObjects::WhyInactive(const Engine::GameObject& object) {
             return at == &object ? "it is inactive"
                                  : "its parent \"" + at->transform().Path() + "\" is inactive";
     return {};
+}
+
+Conversationalist* ScriptObjects::FindCharacter(std::string_view who) {
+    for (Conversationalist* character : Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false))
+        if (character->id == who || character->objectName == who) return character;
+    return nullptr;
 }
 
 } // namespace Velmora

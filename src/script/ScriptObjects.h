@@ -9,6 +9,8 @@ class GameObject;
 
 namespace Velmora {
 
+class Conversationalist;
+
 // How steps find the objects they name: a slash path from a root object of any loaded scene
 // ("Main Menu/Login Canvas/Panel/Login Button"), or a bare name found anywhere; inactive objects
 // included, so a step can say an object is there but switched off.
@@ -21,6 +23,8 @@ public:
     static Engine::GameObject* FindActive(std::string_view path, std::string& error);
     // "" when the object is active in the hierarchy, otherwise which object switches it off.
     static std::string WhyInactive(const Engine::GameObject& object);
+    // The character in the scene whose id or name is `who`, or nullptr.
+    static Conversationalist* FindCharacter(std::string_view who);
 };
 
 } // namespace Velmora

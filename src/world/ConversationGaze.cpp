@@ -26,17 +26,15 @@ void ConversationGaze::Awake() {
     animator = gameObject().GetComponent<Engine::Animator>();
 }
 
-void ConversationGaze::OnEnable() {
-    if (Engine::Animator* body = animator.Get()) body->animatorIK.Subscribe(*this, [this](int) { Look(); });
-}
-
 void ConversationGaze::Update() {
     const Conversationalist* self = character.Get();
     const bool now = self && self->isTalking && !self->IsDead();
-    if (now == talking) return;
-    talking = now;
-    weight.emplace(Now(), fadeSeconds, weight ? weight->CurrentValue() : 0.f, talking ? 1.f : 0.f);
-    if (talking) TurnToThePlayer();
+    if (now != talking) {
+        talking = now;
+        weight.emplace(Now(), fadeSeconds, weight ? weight->CurrentValue() : 0.f, talking ? 1.f : 0.f);
+        if (talking) TurnToThePlayer();
+    }
+    Look();
 }
 
 void ConversationGaze::TurnToThePlayer() {
@@ -53,6 +51,7 @@ void ConversationGaze::Look() {
     const PlayerManager* player = Globals::playerManager.Get();
     const Engine::GameObject* eyes = player ? player->headAttachment.Get() : nullptr;
     if (!body || !weight) return;
+    // Set before the frame's animation step, which turns the head.
     if (eyes) body->SetLookAtPosition(eyes->transform().position());
     body->SetLookAtWeight(eyes ? weight->CurrentValue() : 0.f);
     if (!talking && Now() >= weight->endTime) weight.reset();

@@ -21,7 +21,6 @@ public:
     float fadeSeconds = 0.5f;
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
 
 private:

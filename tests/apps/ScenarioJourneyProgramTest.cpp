@@ -412,6 +412,24 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMe
     EXPECT_THAT(logs[0], HasSubstr("selected dialog option"));
 }
 
+// The customer the learner talks to turns to them, looks them in the eyes and blinks now and then.
+TEST_F(ScenarioJourneyProgramTest, TheCharacterTalkedToFacesTheLearnerAndBlinks) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "talk customer\n"
+                                           "expect-facing customer timeout=5\n"
+                                           "expect-blink customer timeout=6\n"
+                                           "wait 0.3\n"
+                                           "expect-blink customer timeout=6\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Script: customer faces the player."));
+    EXPECT_THAT(velmora.output, HasSubstr("Script: customer blinked."));
+}
+
 // The learner looks at the packet on the counter, examines it and takes it, then finds it in the
 // inventory by typing part of its name into the search field; both acts reach the session log.
 TEST_F(ScenarioJourneyProgramTest, TheLearnerExaminesAndTakesAnObjectAndFindsItInTheInventory) {
