@@ -10,6 +10,9 @@
 #include "online/Preference.h"
 #include "ui/AccessibilitySettingsMenu.h"
 #include "ui/PlayerProfileSettingsMenu.h"
+#include "world/DisableableMouseLook.h"
+
+#include <cmath>
 
 namespace Velmora {
 
@@ -57,9 +60,13 @@ void ControlSettingsMenu::LoadPreferences() {
     ReadPreference(Preference::PrefMouseSensitivity, mouseSensitivity);
     SetSensitivity(mouseSensitivity);
 
-    bool inverted = false;
-    if (ReadPreference(Preference::PrefInvertMouseY, inverted)) InvertMouseY(inverted);
-    if (ReadPreference(Preference::PrefInvertMouseX, inverted)) InvertMouseX(inverted);
+    // Without a stored choice an axis keeps its inversion, which the new sensitivity has just lost.
+    bool inverted = invertMouseY;
+    ReadPreference(Preference::PrefInvertMouseY, inverted);
+    InvertMouseY(inverted);
+    inverted = invertMouseX;
+    ReadPreference(Preference::PrefInvertMouseX, inverted);
+    InvertMouseX(inverted);
 
     // A stored scheme is read and then replaced by the basic one.
     bool storedGamer = false;
@@ -91,14 +98,17 @@ void ControlSettingsMenu::ChooseGamer() {
 
 void ControlSettingsMenu::SetSensitivityStatic(float sens) {
     mouseSensitivity = sens;
+    DisableableMouseLook::sensitivityX = DisableableMouseLook::sensitivityY = std::fabs(sens);
 }
 
 void ControlSettingsMenu::InvertMouseY(bool flag) {
     invertMouseY = flag;
+    DisableableMouseLook::sensitivityY = std::fabs(DisableableMouseLook::sensitivityY) * (flag ? -1.f : 1.f);
 }
 
 void ControlSettingsMenu::InvertMouseX(bool flag) {
     invertMouseX = flag;
+    DisableableMouseLook::sensitivityX = std::fabs(DisableableMouseLook::sensitivityX) * (flag ? -1.f : 1.f);
 }
 
 void ControlSettingsMenu::SetHeadBob(bool flag) {

@@ -497,6 +497,39 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStand
     EXPECT_THAT(logs[0], HasSubstr("Nurses Station Chair Seat"));
 }
 
+// The learner looks around with the mouse: the view tips up and down no further than 60 degrees
+// however far the mouse goes, and turning it sideways turns the avatar with it. The learner carries
+// the fists and the thermometer every scenario starts with.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerLooksAroundWithinTheViewsLimitsAndCarriesTheStartingInstruments) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel";
+    EXPECT_EQ(StartScenario(listed.simsId, "turn-view 0 2000\n"
+                                           "turn-view 0 -4000\n"
+                                           "turn-view 300 0\n"
+                                           "open-inventory\n"
+                                           "wait-menu InventoryMenu\n"
+                                           "expect-text " + panel + "/Grid/Item Button/ButtonText\" fists\n"
+                                           "type " + panel + "/Search\" therm\n"
+                                           "expect-text " + panel + "/Grid/Item Button/ButtonText\" thermometer\n"),
+              0)
+        << velmora.output;
+    const std::string looked = "Script: turned the view by ";
+    EXPECT_THAT(velmora.output, HasSubstr(looked + "0, 2000 pixels; the avatar faces 180.0 degrees, the view looks "
+                                                   "0.0 degrees right of it and 60.0 degrees up."));
+    EXPECT_THAT(velmora.output, HasSubstr(looked + "0, -4000 pixels; the avatar faces 180.0 degrees, the view "
+                                                   "looks 0.0 degrees right of it and -60.0 degrees up."));
+    // Sideways, the avatar turns with the view, which keeps looking straight ahead of it.
+    const auto sideways = velmora.output.find(looked + "300, 0 pixels; the avatar faces ");
+    ASSERT_NE(sideways, std::string::npos);
+    EXPECT_THAT(velmora.output.substr(sideways, 160), Not(HasSubstr("faces 180.0 degrees")));
+    EXPECT_THAT(velmora.output.substr(sideways, 160),
+                HasSubstr("the view looks 0.0 degrees right of it and -60.0 degrees up."));
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".

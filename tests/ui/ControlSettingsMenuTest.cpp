@@ -1,4 +1,5 @@
 #include "ui/ControlSettingsMenu.h"
+#include "world/DisableableMouseLook.h"
 #include "core/Globals.h"
 #include "core/SessionActions.h"
 #include "engine/io/KeyValueStore.h"
@@ -105,6 +106,11 @@ TEST_F(ControlSettingsMenuTest, LoadReadsMouseLookAndHeadBobBeforeTheFirstFrame)
         EXPECT_EQ(ControlSettingsMenu::invertMouseY, c.invertY) << label;
         EXPECT_EQ(ControlSettingsMenu::invertMouseX, c.invertX) << label;
         EXPECT_EQ(ControlSettingsMenu::headBob, c.headBob) << label;
+        // The view turns by the sensitivity, against the mouse on an inverted axis.
+        EXPECT_FLOAT_EQ(Velmora::DisableableMouseLook::sensitivityY, c.invertY ? -c.sensitivity : c.sensitivity)
+            << label;
+        EXPECT_FLOAT_EQ(Velmora::DisableableMouseLook::sensitivityX, c.invertX ? -c.sensitivity : c.sensitivity)
+            << label;
         Engine::Object::DestroyImmediate(controls);
     }
 }
