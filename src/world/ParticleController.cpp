@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/model/ParticleSystem.h"
 #include "engine/model/Renderer.h"
 
 namespace Velmora {
@@ -23,6 +24,7 @@ void ParticleController::Update() {
     const auto now = static_cast<float>(Engine::Time::time());
     if (!emitting && now >= emitStart) {
         emitting = true;
+        if (auto* particles = GetComponent<Engine::ParticleSystem>()) particles->Play();
         if (auto* renderer = GetComponent<Engine::Renderer>()) renderer->SetEnabled(true);
         if (auto* audio = GetComponent<Engine::AudioSource>(); audio && !audio->isPlaying()) audio->Play();
     }
@@ -32,6 +34,7 @@ void ParticleController::Update() {
 void ParticleController::stopEmit() {
     emitting = false;
     emitStart = std::numeric_limits<float>::max();
+    if (auto* particles = GetComponent<Engine::ParticleSystem>()) particles->Stop();
     if (auto* renderer = GetComponent<Engine::Renderer>(); renderer && stopRendererAtFinish) renderer->SetEnabled(false);
 }
 

@@ -7,8 +7,8 @@
 namespace Velmora {
 
 // Times an effect on its object: `emit` schedules it `emitWait` seconds ahead; it then shows (its
-// renderer on, its sound played) for `emitTime` seconds and stops, hiding the renderer when
-// `stopRendererAtFinish`.
+// particle system emitting, its renderer on, its sound played) for `emitTime` seconds and stops,
+// hiding the renderer when `stopRendererAtFinish`.
 class ParticleController : public Engine::Behaviour {
 public:
     float emitStart = std::numeric_limits<float>::max(); // the largest: not scheduled

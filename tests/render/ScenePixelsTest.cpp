@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RenderQuality.h"
 #include "engine/core/Transform.h"
+#include "engine/model/ParticleSystem.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/FrameRenderer.h"
@@ -166,6 +167,26 @@ TEST_F(ScenePixelsTest, ASunWithShadowsDarkensTheWallBehindACaster) {
     draws.back().castsShadow = true;
     sun->shadows = false;
     EXPECT_LE(std::abs(contrast()), 2);
+}
+
+// A particle system's particles show as squares of its colour along their stream, facing the camera;
+// switched off, it shows nothing.
+TEST_F(ScenePixelsTest, ParticlesShowAlongTheirStreamInTheirColour) {
+    auto* fountain = Engine::GameObject::Create("Fountain");
+    fountain->transform().SetPosition({0.f, -1.f, 5.f});
+    auto* particles = fountain->AddComponent<Engine::ParticleSystem>();
+    particles->color = Engine::Color::red;
+    particles->spread = 0.f;
+    particles->speed = 1.f;
+    particles->lifetime = 2.f;
+    particles->size = 0.2f;
+    particles->Play();
+    const auto reddish = [](Engine::Color32 c) { return c.r > c.b + 40; };
+    const Engine::Rect stream(Width / 2.f - 30.f, Height / 2.f - 150.f, 60.f, 150.f);
+    EXPECT_GT(CountInside(StepAndCapture(60), stream, reddish), 500);
+    EXPECT_EQ(CountInside(StepAndCapture(), Engine::Rect(0.f, 0.f, Width / 2.f - 60.f, Height), reddish), 0);
+    particles->SetEnabled(false);
+    EXPECT_EQ(CountInside(StepAndCapture(), stream, reddish), 0);
 }
 
 // A camera's image effect draws its picture again through the effect's material: the channel mask

@@ -4,6 +4,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/model/Light.h"
 #include "engine/model/ModelRenderer.h"
+#include "engine/model/ParticleSystem.h"
 #include "engine/model/RenderSettings.h"
 #include "support/EngineTest.h"
 #include "world/ChangeLightProbes.h"
@@ -16,6 +17,8 @@
 #include "world/SwitchOffDynamicShadows.h"
 
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 using namespace Engine;
 using namespace Velmora;
@@ -144,6 +147,36 @@ TEST_F(ScenePropsTest, AnEffectShowsFromItsWaitForItsTimeThenStopsUntilTheNextEm
     EXPECT_FALSE(renderer->enabled());
     Step(300, 1.f / 60.f);
     EXPECT_FALSE(effect->emitting);
+}
+
+// While the effect shows, its particle system sends `rate` particles a second up its cone; once it
+// stops, those in the air live out their lifetime and no more leave.
+TEST_F(ScenePropsTest, AnEffectsParticlesLeaveWhileItShowsAndLiveOutTheirTime) {
+    auto* fountain = GameObject::Create("Fountain");
+    auto* particles = fountain->AddComponent<ParticleSystem>();
+    particles->rate = 60.f;
+    particles->lifetime = 0.5f;
+    particles->speed = 2.f;
+    particles->spread = 10.f;
+    auto* effect = fountain->AddComponent<ParticleController>();
+    effect->emitTime = 1.f;
+    Step(30, 1.f / 60.f);
+    EXPECT_TRUE(particles->particles().empty());
+
+    effect->emit();
+    Step(30, 1.f / 60.f);
+    EXPECT_TRUE(particles->emitting);
+    EXPECT_NEAR(static_cast<double>(particles->particles().size()), 29.0, 2.0);
+    for (const ParticleSystem::Particle& particle : particles->particles()) {
+        if (glm::length(particle.position) < 1e-4f) continue;
+        const float angle = glm::degrees(std::acos(glm::dot(glm::normalize(particle.position), Vector3(0.f, 1.f, 0.f))));
+        EXPECT_LE(angle, 10.1f);
+    }
+    Step(45, 1.f / 60.f); // 1.25 s after the emit: stopped a quarter of a second ago
+    EXPECT_FALSE(particles->emitting);
+    EXPECT_FALSE(particles->particles().empty());
+    Step(20, 1.f / 60.f);
+    EXPECT_TRUE(particles->particles().empty());
 }
 
 TEST_F(ScenePropsTest, StaticSceneryStopsCastingShadows) {

@@ -5,10 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/model/Light.h"
 #include "engine/model/ModelRenderer.h"
+#include "engine/model/ParticleSystem.h"
 #include "engine/model/RenderSettings.h"
 #include "engine/model/SkinnedMeshRenderer.h"
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/RenderView.h"
 
 #include <algorithm>
 
@@ -115,6 +117,25 @@ void ModelDrawing::SubmitSkinned(ForwardRenderer& renderer) {
     }
 }
 
+void ModelDrawing::SubmitParticles(ForwardRenderer& renderer, const RenderView& view) {
+    // The view's right, up and forward, which every particle's square takes.
+    const glm::mat3 facing = glm::transpose(glm::mat3(view.view));
+    for (const ParticleSystem* system : ObjectQueries::FindObjectsOfType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled() || system->particles().empty()) continue;
+        if (!particleQuad) particleQuad = GpuMesh::Upload(MeshData::Quad({1.f, 1.f}));
+        for (const ParticleSystem::Particle& particle : system->particles()) {
+            Material material;
+            material.color = system->color;
+            material.color.a *= 1.f - particle.age / std::max(system->lifetime, 1e-3f);
+            material.lit = false;
+            material.alphaMode = Material::AlphaMode::Blend;
+            glm::mat4 model(facing * system->size);
+            model[3] = glm::vec4(particle.position, 1.f);
+            renderer.Submit({particleQuad.get(), material, model, nullptr, false});
+        }
+    }
+}
+
 void ModelDrawing::AddLights(Lighting& lighting) {
     lighting.ambient = RenderSettings::ambientLight();
     bool sun = false;
@@ -131,9 +152,10 @@ void ModelDrawing::AddLights(Lighting& lighting) {
     }
 }
 
-void ModelDrawing::Submit(ForwardRenderer& renderer, Lighting& lighting, const RenderView&) {
+void ModelDrawing::Submit(ForwardRenderer& renderer, Lighting& lighting, const RenderView& view) {
     SubmitModels(renderer);
     SubmitSkinned(renderer);
+    SubmitParticles(renderer, view);
     AddLights(lighting);
 }
 
