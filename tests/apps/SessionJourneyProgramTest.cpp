@@ -66,18 +66,19 @@ private:
     std::thread thread;
 };
 
-// The local service behind a front that passes every request on until it has answered one for
-// `lastServed`; after that it answers all but the sign-out with 401, as a service whose session for
-// the learner has ended.
+// The local service behind a front that passes every request on until one for `firstRefused`
+// comes; from then on it answers all but the sign-out with 401, as a service whose session for the
+// learner has ended.
 class RefusingFront {
 public:
-    RefusingFront(int servicePort, std::string lastServed)
-        : servicePort(servicePort), lastServed(std::move(lastServed)),
+    RefusingFront(int servicePort, std::string firstRefused)
+        : servicePort(servicePort), firstRefused(std::move(firstRefused)),
           front([this](const ReceivedRequest& request) { return Answer(request); }) {}
     std::string Url() const { return front.Url("/"); }
 
 private:
     ServerReply Answer(const ReceivedRequest& request) {
+        if (request.target.starts_with(firstRefused)) refusing = true;
         if (refusing && !request.target.starts_with("/api/logout"))
             return {401, {}, R"({"message":"Not logged in"})"};
         httplib::Client service("127.0.0.1", servicePort);
@@ -90,12 +91,11 @@ private:
         ServerReply::Headers replyHeaders;
         for (const auto& [name, value] : result->headers)
             if (name == "Set-Cookie" || name == "Content-Type") replyHeaders.emplace_back(name, value);
-        if (request.target.starts_with(lastServed)) refusing = true;
         return {result->status, std::move(replyHeaders), result->body};
     }
 
     const int servicePort;
-    const std::string lastServed;
+    const std::string firstRefused;
     std::atomic<bool> refusing = false;
     LoopbackServer front;
 };
@@ -295,8 +295,8 @@ TEST_F(SessionJourneyProgramTest, SigningOutDuringAScenarioUnloadsItAndSendsNoth
     EXPECT_EQ(StoredScoreCount(), 0u);
 }
 
-// The learner's session ends on the service while they play: from the scenario's package on, the
-// service in front answers 401. The score sent at the end is refused, which signs the learner out
+// The learner's session ends on the service while they play: from the score on, the service in
+// front answers 401. The score sent at the end is refused, which signs the learner out
 // with the remembered sign-in kept; the scenario is unloaded and the login menu opens.
 TEST_F(SessionJourneyProgramTest, ASessionRefusedDuringPlaySignsOutToTheLoginMenu) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
@@ -304,7 +304,7 @@ TEST_F(SessionJourneyProgramTest, ASessionRefusedDuringPlaySignsOutToTheLoginMen
     RememberGuest(velmora.dataFolder);
     const std::string id = Offer(CoughAdvice, {});
     ASSERT_FALSE(id.empty());
-    RefusingFront front(port, "/api/stream_scenario");
+    RefusingFront front(port, "/api/add_score");
     EXPECT_EQ(velmora.RunScript("expect-log Event fired: scenario.loaded timeout=120\n"
                                 "notify customer.advice.given\n"
                                 "expect-log Web request received response with code 401 timeout=30\n"
