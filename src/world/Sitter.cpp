@@ -181,12 +181,24 @@ void Sitter::Complete() {
 void Sitter::GetUp() {
     const Engine::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
     if (legScale < 1.f) ScaleLegs(WalkerObject(), 1.f);
+    // A walk under way (the player's) may take the body out of the way up: it is up then.
+    if (current.IsName("Walk")) {
+        FinishStandingUp();
+        return;
+    }
     if (!current.IsName("GetUpFromBed") && !current.IsName("SitToStand")) return;
     const float t = current.normalizedTime;
-    if (t > SlideStart && t < StoodUp)
-        SlideOffFurniture(t);
-    else if (t >= StoodUp)
+    if (t > SlideStart && t < StoodUp) {
+        // A walk already under way (the player's) takes the body off the furniture itself; holding
+        // it at the exit would make the walker give that walk up.
+        if (!WalkUnderWay()) SlideOffFurniture(t);
+    } else if (t >= StoodUp) {
         FinishStandingUp();
+    }
+}
+
+bool Sitter::WalkUnderWay() const {
+    return walker && !walker->targetReached && agent && agent->isActiveAndEnabled();
 }
 
 void Sitter::BlendOntoTarget(const Vector3& position) {

@@ -91,6 +91,7 @@ private:
     void FollowAnimator();
     void Complete();
     void GetUp();
+    bool WalkUnderWay() const;
     void BlendOntoTarget(const Engine::Vector3& position);
     void SlideOffFurniture(float normalizedTime);
 };

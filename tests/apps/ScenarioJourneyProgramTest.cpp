@@ -464,8 +464,9 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerExaminesAndTakesAnObjectAndFindsItI
 }
 
 // The learner sits down at the nurses' station through the chair's verb and stands up when called
-// to the sink; the visitor spawned on the chair by bed 1 sits there until asked to leave, then
-// stands up and walks out, which ends the visit. Both postures reach the session log.
+// to the sink, then lies in bed 2 and gets up when called again; the visitor spawned on the chair by
+// bed 1 sits there until asked to leave, then stands up and walks out, which ends the visit. Every
+// posture reaches the session log.
 TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStandsUpToLeave) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     Offer(WardSeating, {}, Fixtures);
@@ -475,6 +476,14 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStand
     EXPECT_EQ(StartScenario(listed.simsId, "look Nurses Station Chair\n"
                                            "use sit\n"
                                            "wait-event player.nurses station chair.sit\n"
+                                           "wait 3\n"
+                                           "notify nurse.called.to.sink\n"
+                                           "expect-log PlayerSitter::CheckMovement::Cancelled Sit\n"
+                                           "notify nurse.called.to.bed\n"
+                                           "wait 6\n"
+                                           "look Bed 2\n"
+                                           "use lie\n"
+                                           "wait-event player.bed 2.lie\n"
                                            "wait 3\n"
                                            "notify nurse.called.to.sink\n"
                                            "expect-log PlayerSitter::CheckMovement::Cancelled Sit\n"
@@ -493,8 +502,13 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStand
     ASSERT_EQ(logs.size(), 1u);
     const auto sat = logs[0].find("sat in chair");
     ASSERT_NE(sat, std::string::npos) << logs[0];
-    EXPECT_NE(logs[0].find("stood up", sat), std::string::npos) << logs[0];
+    const auto stood = logs[0].find("stood up", sat);
+    ASSERT_NE(stood, std::string::npos) << logs[0];
+    const auto lay = logs[0].find("lay in bed", stood);
+    ASSERT_NE(lay, std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("stood up", lay), std::string::npos) << logs[0];
     EXPECT_THAT(logs[0], HasSubstr("Nurses Station Chair Seat"));
+    EXPECT_THAT(logs[0], HasSubstr("Bed 2 Lying Point"));
 }
 
 // The learner looks around with the mouse: the view tips up and down no further than 60 degrees
