@@ -17,10 +17,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr const char* idleController = R"(<animatorController>
-  <layer name="Base Layer" default="Idle"><state name="Idle" length="3" loop="true" clip="idle"/></layer>
-</animatorController>)";
-
 // A character of the shipped body, as the loader makes it, and the player's avatar beside it.
 class ConversationGazeTest : public Testing::EngineTest {
 protected:
@@ -33,7 +29,6 @@ protected:
         player->headAttachment = eyes;
         GameObject* body = Engine::Object::Instantiate(*Engine::Template::Find("WomanCasual"));
         animator = body->GetComponent<Engine::Animator>();
-        animator->SetController(Engine::AnimatorController::Parse(idleController, "Idle"));
         character = body->AddComponent<Velmora::InteractiveNPC>();
         character->npcID = "customer";
         character->RerunSetup();

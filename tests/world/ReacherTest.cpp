@@ -3,7 +3,7 @@
 #include "core/LookedAtObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/model/SkinnedMeshRenderer.h"
+#include "engine/core/Template.h"
 #include "engine/model/TransformSearch.h"
 #include "support/EngineTest.h"
 #include "world/InteractiveObject.h"
@@ -19,19 +19,13 @@ namespace {
 
 constexpr float Frame = 0.01f;
 
-// The avatar stands idle; its hands take their goals in each frame's animation step.
-constexpr const char* idleController = R"(<animatorController>
-  <layer name="Base Layer" default="Idle"><state name="Idle" length="3" loop="true" clip="idle"/></layer>
-</animatorController>)";
-
+// The shipped player's body standing idle; its hands take their goals in each frame's animation step.
 class ReacherTest : public Testing::EngineTest {
 protected:
     ReacherTest() {
-        avatar = GameObject::Create("PlayerMale");
-        avatar->AddComponent<Engine::SkinnedMeshRenderer>()->SetModelName("Male");
-        animator = avatar->AddComponent<Engine::Animator>();
-        animator->SetController(Engine::AnimatorController::Parse(idleController, "Idle"));
-        reacher = avatar->AddComponent<Reacher>();
+        avatar = Engine::Object::Instantiate(*Engine::Template::Find("PlayerMale"));
+        animator = avatar->GetComponent<Engine::Animator>();
+        reacher = avatar->GetComponent<Reacher>();
         point = &GameObject::Create("Point")->transform();
         previousForget = Velmora::LookedAtObject::Install([this] { ++forgotten; });
         Step(1, Frame);
