@@ -544,6 +544,39 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerLooksAroundWithinTheViewsLimitsAndC
                 HasSubstr("the view looks 0.0 degrees right of it and -60.0 degrees up."));
 }
 
+// Loading the pharmacy scenario puts the downloaded catalogue on the shop's shelves; the learner opens
+// a shelf behind the counter, finds a cream on it by name and takes it, then finds it among what they
+// carry and examines it.
+TEST_F(ScenarioJourneyProgramTest, TheShelvesFillFromTheDownloadedCatalogueAndTheLearnerTakesABoxFromOne) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
+    const std::string cream = "Hydrocortisone 1% cream [30g]";
+    // The search field keeps its text: typed on the shelf, it still narrows the carried objects.
+    const std::string pick = "wait-menu InventoryMenu\n"
+                             "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + cream + "\"\n"
+                             "click " + panel + "Grid/Item Button\"\n";
+    EXPECT_EQ(StartScenario(listed.simsId, "expect-log Completed task Loading products timeout=60\n"
+                                           "look Shelf_8\n"
+                                           "use open\n"
+                                           "wait-menu InventoryMenu\n"
+                                           "type " + panel + "Search\" hydrocortisone\n" + pick +
+                                               "use take\n"
+                                               "wait-event player." + cream + ".take\n"
+                                               "open-inventory\n" + pick +
+                                               "use examine\n"
+                                               "wait-event player." + cream + ".examine\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Sending request to " + ServiceUrl() + "api/products/database/au"))
+        << "the catalogue came from the service";
+    EXPECT_THAT(velmora.output, Not(HasSubstr("Cannot load this shelf")));
+    EXPECT_THAT(velmora.output, HasSubstr("Script: used \"examine\" on \"" + cream + "\""));
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".
