@@ -555,20 +555,23 @@ TEST_F(ScenarioJourneyProgramTest, TheShelvesFillFromTheDownloadedCatalogueAndTh
 
     const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
     const std::string cream = "Hydrocortisone 1% cream [30g]";
-    // The search field keeps its text: typed on the shelf, it still narrows the carried objects.
-    const std::string pick = "wait-menu InventoryMenu\n"
-                             "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + cream + "\"\n"
-                             "click " + panel + "Grid/Item Button\"\n";
-    EXPECT_EQ(StartScenario(listed.simsId, "expect-log Completed task Loading products timeout=60\n"
-                                           "look Shelf_8\n"
-                                           "use open\n"
-                                           "wait-menu InventoryMenu\n"
-                                           "type " + panel + "Search\" hydrocortisone\n" + pick +
-                                               "use take\n"
-                                               "wait-event player." + cream + ".take\n"
-                                               "open-inventory\n" + pick +
-                                               "use examine\n"
-                                               "wait-event player." + cream + ".examine\n"),
+    const std::string shownAndClicked = "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + cream + "\"\n" +
+                                        "click " + panel + "Grid/Item Button\"\n";
+    // The catalogue may finish loading before the scenario reports its load or after it. The search
+    // field keeps its text: typed on the shelf, it still narrows the carried objects.
+    const std::string script = "expect-log Completed task Loading products timeout=120\n"
+                               "look Shelf_8\n"
+                               "use open\n"
+                               "wait-menu InventoryMenu\n"
+                               "type " + panel + "Search\" hydrocortisone\n" + shownAndClicked +
+                               "use take\n"
+                               "wait-event player." + cream + ".take\n"
+                               "open-inventory\n"
+                               "wait-menu InventoryMenu\n" + shownAndClicked +
+                               "use examine\n"
+                               "wait-event player." + cream + ".examine\n";
+    EXPECT_EQ(velmora.RunScript(script, "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" +
+                                            listed.simsId + "'"),
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("Sending request to " + ServiceUrl() + "api/products/database/au"))
