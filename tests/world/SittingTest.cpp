@@ -7,14 +7,21 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "support/EngineTest.h"
 #include "support/NavGeometry.h"
+#include "core/SessionActions.h"
+#include "core/UserSettings.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "world/InteractiveBed.h"
+#include "world/PlayerSitter.h"
+#include "world/PlayerWalker.h"
 #include "world/Sitter.h"
 #include "world/Walker.h"
 
+#include <gmock/gmock.h>
 #include <glm/geometric.hpp>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using Velmora::InteractiveBed;
@@ -33,7 +40,10 @@ protected:
         NavMeshSources room;
         Testing::AddFloor(room.walkable, -5, -5, 5, 5);
         EXPECT_EQ(NavMesh::Load("Room", room), "");
+        Velmora::SessionActions::SetSink(
+            [this](const std::string& action, const std::string& value) { actions.push_back(action + ":" + value); });
     }
+    ~SittingTest() override { world.reset(); }
 
     Sitter* Character(const std::string& name, const Vector3& at) {
         GameObject* body = GameObject::Create(name);
@@ -92,6 +102,8 @@ protected:
     static float UpperLegScale(const Sitter& who) {
         return who.transform().Find("mixamorig:Hips/mixamorig:LeftUpLeg")->localScale.x;
     }
+
+    std::vector<std::string> actions;
 };
 
 TEST_F(SittingTest, ASeatedCharacterAskedToWalkStandsUpSlidesToTheExitAndOnlyThenWalks) {
@@ -275,6 +287,33 @@ TEST_F(SittingTest, AnActorWithoutAPostureCannotTakeAChairOrABed) {
     bed->occupied = true;
     EXPECT_EQ(Use(*bed, *nurse, "sit"), "Someone is already using that.");
     EXPECT_EQ(Use(*bed, *nurse, "lie"), "Someone is already using that.");
+}
+
+TEST_F(SittingTest, ThePlayerWalksToTheSeatItselfLogsEachPostureAndAWalkElsewhereStandsItUp) {
+    Velmora::UserSettings::gamerControls = false;
+    GameObject* avatar = GameObject::Create("Player");
+    avatar->transform().SetPosition({-3, 0, 1});
+    avatar->AddComponent<NavMeshAgent>();
+    auto* walker = avatar->AddComponent<Velmora::PlayerWalker>();
+    avatar->AddComponent<Animator>()->SetControllerName("Character");
+    auto* body = avatar->AddComponent<CapsuleCollider>();
+    auto* player = avatar->AddComponent<Velmora::PlayerSitter>();
+    InteractiveChair* chair = Chair({1, 0, 1}, {2.2f, 0, 1});
+    Step();
+    EXPECT_EQ(Use(*chair, *player, "sit"), "");
+    EXPECT_FALSE(body->enabledSelf()) << "the player's body does not block while seated";
+    ASSERT_TRUE(StepUntil([&] { return player->sitComplete; }));
+    EXPECT_LT(Distance(*player, {1, 0, 1}), 0.01f);
+    EXPECT_THAT(actions, ::testing::ElementsAre("sat in chair:Seat"));
+
+    walker->walkTo({-3, 0, -3});
+    Step();
+    EXPECT_TRUE(logs.Contains("PlayerSitter::CheckMovement::Cancelled Sit"));
+    EXPECT_EQ(actions.back(), "stood up:");
+    EXPECT_TRUE(body->enabledSelf());
+    EXPECT_FALSE(chair->avatar);
+    ASSERT_TRUE(StepUntil([&] { return player->currentState == State::Standing && walker->targetReached; }));
+    EXPECT_LT(Distance(*player, {-3, 0, -3}), 0.7f) << "the walk that stood the player up took it there";
 }
 
 } // namespace
