@@ -125,7 +125,6 @@ void PharmacyPatientNPC::ResetAttachments() {
 }
 
 void PharmacyPatientNPC::CloneFrom(const Velmora::Conversationalist& other) {
-    gameObject().name = other.gameObject().name;
     objectName = other.objectName;
     id = other.id;
     directory = other.directory;

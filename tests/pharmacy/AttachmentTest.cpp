@@ -121,6 +121,14 @@ TEST_F(AttachmentTest, ResettingReturnsTheModelEvenToTheSceneRootAndKeepsWhatIsS
     EXPECT_EQ(loose->transform().parent(), patient->pulseOximeterMountPoint.Get());
     oximeter.Detach();
     ExpectAt(*loose, nullptr, Vector3(0.5f, 1, 0));
+
+    // A model removed from the scene while worn leaves nothing on the patient and nothing to return.
+    oximeter.isAttached = true;
+    oximeter.Apply(*patient);
+    Engine::Object::DestroyImmediate(loose);
+    oximeter.Reset();
+    EXPECT_FALSE(oximeter.alreadyAttached);
+    EXPECT_TRUE(oximeter.isAttached);
 }
 
 TEST_F(AttachmentTest, WhatCannotBeAttachedIsLoggedAndMovesNothing) {

@@ -10,6 +10,7 @@
 #include "pharmacy/TakeableProduct.h"
 #include "scenario/RunningScenario.h"
 #include "scenario/Score.h"
+#include "world/InteractiveNPC.h"
 #include "core/UserSettings.h"
 
 #include <gmock/gmock.h>
@@ -244,6 +245,26 @@ TEST_F(PharmacyPatientTest, ThePatientWaitsForTheCatalogueAndGivesUpAfterFifteen
     EXPECT_TRUE(logs.Contains(
         "Displaying Error Message Product database has not loaded after 15 seconds. Giving up."));
     EXPECT_EQ(late->prescriptions.size(), 1u) << "read with whatever the catalogue holds by then";
+}
+
+TEST_F(PharmacyPatientTest, ACharacterMadeAPatientKeepsItsCharacterAndStartsWithoutPharmacyData) {
+    PharmacyPatientNPC* customer = Read(Sample(), "customer");
+    customer->attachments[3]->isAttached = true;
+    auto* plain = Engine::GameObject::Create("Carer")->AddComponent<Velmora::InteractiveNPC>();
+    plain->id = plain->npcID = "carer";
+    plain->objectName = "Pat Vance";
+    plain->classType = "pharmacy-patient";
+    plain->spawnPoint = "Waiting Area";
+
+    customer->CloneFrom(*plain);
+    EXPECT_EQ(customer->npcID, "carer");
+    EXPECT_EQ(customer->objectName, "Pat Vance");
+    EXPECT_EQ(customer->spawnPoint, "Waiting Area");
+    EXPECT_TRUE(customer->productProvisionRules.empty());
+    EXPECT_TRUE(customer->prescriptions.empty());
+    EXPECT_TRUE(customer->dispensingHistory.empty());
+    EXPECT_EQ(customer->givenNames + customer->lastName + customer->notes, "");
+    EXPECT_TRUE(customer->attachments[3]->isAttached) << "the devices stay";
 }
 
 TEST_F(PharmacyPatientTest, InTutorialModeOnlyTheFirstPatientOfTheRunShowsTheTapHint) {
