@@ -9,6 +9,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
+#include "world/DisableableMouseLook.h"
 #include "world/InteractiveChair.h"
 #include "world/PlayerAnimationController.h"
 #include "world/PlayerWalker.h"
@@ -16,6 +17,17 @@
 namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::PlayerSitter, Velmora::Sitter, "Velmora.PlayerSitter") {}
+
+namespace {
+using Look = DisableableMouseLook;
+
+// Seated or lying, the view turns at most 60 degrees either side of the body, which stays put.
+void LimitViewToTheBody() {
+    Look::minimumX = -60.f;
+    Look::maximumX = 60.f;
+    Look::rotateAvatar = false;
+}
+} // namespace
 
 PlayerWalker* PlayerSitter::PlayersWalker() const {
     return dynamic_cast<PlayerWalker*>(walker.Get());
@@ -51,9 +63,11 @@ void PlayerSitter::SitDown(Engine::Transform* target, InteractiveChair* obj, flo
         return;
     }
     w->SetEnabled(true);
+    Look::Pause();
     w->walkTo(targetPoint->position());
     sitInitialised = lieStarted = lieComplete = false;
     SessionActions::Log("sat in chair", targetPoint->gameObject().name);
+    LimitViewToTheBody();
 }
 
 void PlayerSitter::LieDown(Engine::Transform* target, Engine::Transform* intermediateTarget, InteractiveChair* obj) {
@@ -61,8 +75,12 @@ void PlayerSitter::LieDown(Engine::Transform* target, Engine::Transform* interme
     objectIsBed = true;
     if (PlayerWalker* w = PlayersWalker()) {
         w->SetEnabled(true);
+        Look::Pause();
         w->walkTo(intermediateTargetPoint->position());
         SessionActions::Log("lay in bed", targetPoint->gameObject().name);
+        LimitViewToTheBody();
+        // Lying, the view looks up from the pillow.
+        Look::minimumY = 30.f;
     }
     sitStarted = lieStarted = true;
     sitInitialised = sitComplete = lieInitialised = lieComplete = false;
@@ -70,9 +88,23 @@ void PlayerSitter::LieDown(Engine::Transform* target, Engine::Transform* interme
 
 void PlayerSitter::standUp() {
     Sitter::standUp();
+    Look::minimumX = -360.f;
+    Look::maximumX = 360.f;
+    Look::minimumY = -60.f;
+    Look::maximumY = 60.f;
+    Look::rotateAvatar = true;
+    Look::targetRotation = {0.f, 0.f};
     SetBodyBlocking(true);
     if (agent && !UserSettings::gamerControls) agent->SetEnabled(true);
     SessionActions::Log("stood up", "");
+}
+
+void PlayerSitter::LateUpdate() {
+    Sitter::LateUpdate();
+    const bool complete = sitComplete || lieComplete;
+    // While the body settles onto the seat the view keeps looking where the body faces.
+    if ((sitInitialised || lieInitialised) && !complete) Look::ResetFacing();
+    if (complete && Look::mouseLookPaused) Look::Unpause();
 }
 
 void PlayerSitter::WalkerArrived(Engine::Object* w) {

@@ -11,6 +11,7 @@ class PlayerWalker;
 // movement key stands it up. In the gamer control scheme standing up does not resume a walk.
 class PlayerSitter : public Sitter {
 public:
+    void LateUpdate() override;
     void CheckMovement() override;
     void SitDown(Engine::Transform* target, InteractiveChair* obj, float seatUprightness) override;
     void LieDown(Engine::Transform* target, Engine::Transform* intermediateTarget, InteractiveChair* obj) override;

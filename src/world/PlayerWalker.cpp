@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "online/SessionManager.h"
+#include "world/DisableableMouseLook.h"
 #include "world/RootMotionOverride.h"
 
 namespace Velmora {
@@ -88,6 +89,8 @@ void PlayerWalker::walkTo(const Engine::Vector3& point) {
     tapDestination.SetXYZ(point.x, point.y, point.z);
     tapDestination.targetRange = PlayerTargetRange;
     SetEnabled(true);
+    // The view follows the walk until it ends.
+    DisableableMouseLook::Pause();
     SetWalkerDestination(tapDestination);
     WalkToCurrentTarget();
     Go(this);
@@ -112,6 +115,7 @@ void PlayerWalker::OnTargetReached() {
     targetReached = true;
     if (currentIndicator) Engine::Object::Destroy(currentIndicator.Get());
     currentIndicator = nullptr;
+    DisableableMouseLook::Unpause();
     if (!transformTarget) target = Engine::Vector3(0.f);
     if (AnimatorSpeed() != 0.f) SetSpeed(0.f);
     Stop();

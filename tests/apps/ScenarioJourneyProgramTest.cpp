@@ -466,7 +466,8 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerExaminesAndTakesAnObjectAndFindsItI
 // The learner sits down at the nurses' station through the chair's verb and stands up when called
 // to the sink, then lies in bed 2 and gets up when called again; the visitor spawned on the chair by
 // bed 1 sits there until asked to leave, then stands up and walks out, which ends the visit. Every
-// posture reaches the session log.
+// posture reaches the session log. Seated, the learner's view turns no more than 60 degrees from where the body faces and the body
+// stays put; lying, it also looks up at least 30 degrees; standing, the body turns with the view.
 TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStandsUpToLeave) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     Offer(WardSeating, {}, Fixtures);
@@ -477,14 +478,19 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStand
                                            "use sit\n"
                                            "wait-event player.nurses station chair.sit\n"
                                            "wait 3\n"
+                                           "turn-view 2000 0\n"
+                                           "turn-view 0 -4000\n"
                                            "notify nurse.called.to.sink\n"
                                            "expect-log PlayerSitter::CheckMovement::Cancelled Sit\n"
+                                           "wait 10\n"
+                                           "turn-view 300 0\n"
                                            "notify nurse.called.to.bed\n"
                                            "wait 6\n"
                                            "look Bed 2\n"
                                            "use lie\n"
                                            "wait-event player.bed 2.lie\n"
                                            "wait 3\n"
+                                           "turn-view 0 -4000\n"
                                            "notify nurse.called.to.sink\n"
                                            "expect-log PlayerSitter::CheckMovement::Cancelled Sit\n"
                                            "notify visitor.asked.to.leave\n"
@@ -509,6 +515,26 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerSitsAndStandsAndASeatedVisitorStand
     EXPECT_NE(logs[0].find("stood up", lay), std::string::npos) << logs[0];
     EXPECT_THAT(logs[0], HasSubstr("Nurses Station Chair Seat"));
     EXPECT_THAT(logs[0], HasSubstr("Bed 2 Lying Point"));
+
+    const std::string looked = "Script: turned the view by ";
+    const auto seated = velmora.output.find(looked + "2000, 0 pixels; the avatar faces ");
+    ASSERT_NE(seated, std::string::npos) << velmora.output;
+    const std::string seatedLine = velmora.output.substr(seated, velmora.output.find('\n', seated) - seated);
+    EXPECT_THAT(seatedLine, HasSubstr("the view looks 60.0 degrees right of it and 0.0 degrees up."));
+    const std::string bodyFacing = seatedLine.substr(0, seatedLine.find(", the view"));
+    EXPECT_THAT(velmora.output,
+                HasSubstr(looked + "0, -4000 pixels;" + bodyFacing.substr(bodyFacing.find(" the avatar")) +
+                          ", the view looks 60.0 degrees right of it and -60.0 degrees up."));
+    const auto standing = velmora.output.find(looked + "300, 0 pixels; the avatar faces ");
+    ASSERT_NE(standing, std::string::npos);
+    const std::string standingLine =
+        velmora.output.substr(standing, velmora.output.find('\n', standing) - standing);
+    EXPECT_THAT(standingLine, HasSubstr("the view looks 0.0 degrees right of it and -60.0 degrees up."));
+    EXPECT_THAT(standingLine, Not(HasSubstr(bodyFacing.substr(bodyFacing.find(" the avatar")))));
+    const auto lying = velmora.output.rfind(looked + "0, -4000 pixels;");
+    ASSERT_NE(lying, seated);
+    EXPECT_THAT(velmora.output.substr(lying, velmora.output.find('\n', lying) - lying),
+                HasSubstr(" and 30.0 degrees up."));
 }
 
 // The learner looks around with the mouse: the view tips up and down no further than 60 degrees

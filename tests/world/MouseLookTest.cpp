@@ -1,15 +1,26 @@
 #include "core/Globals.h"
 #include "core/UserSettings.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "support/EngineTest.h"
+#include "support/NavGeometry.h"
 #include "world/DisableableMouseLook.h"
+#include "world/ControlSchemeHandler.h"
+#include "world/InteractiveBed.h"
 #include "world/PlayerManager.h"
+#include "world/PlayerSitter.h"
+#include "world/PlayerWalker.h"
+
+#include <glm/geometric.hpp>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using Engine::GameObject;
@@ -186,6 +197,141 @@ TEST_F(MouseLookTest, ResettingTheFacingLooksWhereTheAvatarFaces) {
     DisableableMouseLook::ResetFacing();
     EXPECT_NEAR(Yaw(*carrier), 120.f, 0.01f);
     EXPECT_NEAR(carrier->transform().forward().y, 0.f, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// The avatar as the shipped player bodies have it: walker, posture and the body's animator, in the
+// basic scheme, where the view turns while the learner swipes; a chair and a bed in a 10 m room.
+class PlayerPostureTest : public MouseLookTest {
+protected:
+    PlayerPostureTest() {
+        Engine::NavMeshSources room;
+        Testing::AddFloor(room.walkable, -5, -5, 5, 5);
+        EXPECT_EQ(Engine::NavMesh::Load("Room", room), "");
+        Velmora::UserSettings::gamerControls = false;
+        Velmora::ControlSchemeHandler::isSwiping = true;
+        avatar->transform().SetPosition({-3.f, 0.f, -3.f});
+        avatar->AddComponent<Engine::NavMeshAgent>();
+        avatar->AddComponent<Engine::Animator>()->SetControllerName("Character");
+        avatar->AddComponent<Velmora::PlayerWalker>();
+        sitter = avatar->AddComponent<Velmora::PlayerSitter>();
+        chair = Furniture<Velmora::InteractiveChair>("Chair", {2.2f, 0.f, 1.f});
+        chair->mountPoint = Point(*chair, "Seat", {1.f, 0.f, 1.f}, 90.f);
+        bed = Furniture<Velmora::InteractiveBed>("Bed", {-1.f, 0.f, 3.f});
+        bed->lieMountPoint = Point(*bed, "Lying Point", {0.f, 0.5f, 3.f}, 180.f);
+        Step();
+    }
+
+    template <typename F> F* Furniture(const char* name, const Engine::Vector3& exit) {
+        auto* made = GameObject::Create(name)->AddComponent<F>();
+        made->objectName = name;
+        made->exitMountPoint = Point(*made, "Exit", exit, 0.f);
+        return made;
+    }
+    static Engine::Transform* Point(Engine::Component& owner, const char* name, const Engine::Vector3& at, float yaw) {
+        GameObject* point = GameObject::Create(name);
+        point->transform().SetParent(&owner.transform());
+        point->transform().SetPositionAndRotation(at, Engine::EulerRotation({0.f, yaw, 0.f}));
+        return &point->transform();
+    }
+
+    void Use(Velmora::InteractiveChair& furniture, const char* verb) {
+        furniture.interactingEntity = avatar;
+        for (const auto& [offered, handler] : furniture.getMenuOptions(false))
+            if (offered == verb) handler(nullptr);
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) Step();
+        return done();
+    }
+
+    bool Plays(const char* state) const {
+        return sitter->animator->GetCurrentAnimatorStateInfo(0).IsName(state) ||
+               sitter->animator->GetNextAnimatorStateInfo(0).IsName(state);
+    }
+
+    struct Limits {
+        float minX, maxX, minY, maxY;
+        bool rotateAvatar;
+    };
+    static void ExpectLimits(const Limits& l) {
+        EXPECT_FLOAT_EQ(DisableableMouseLook::minimumX, l.minX);
+        EXPECT_FLOAT_EQ(DisableableMouseLook::maximumX, l.maxX);
+        EXPECT_FLOAT_EQ(DisableableMouseLook::minimumY, l.minY);
+        EXPECT_FLOAT_EQ(DisableableMouseLook::maximumY, l.maxY);
+        EXPECT_EQ(DisableableMouseLook::rotateAvatar, l.rotateAvatar);
+    }
+
+    Velmora::PlayerSitter* sitter = nullptr;
+    Velmora::InteractiveChair* chair = nullptr;
+    Velmora::InteractiveBed* bed = nullptr;
+};
+
+using PostureState = Velmora::Sitter::State;
+
+// The animator's states move the posture on: the way down begins with "StandToSit" or
+// "LieDownInBed", completes at "SitIdle" or "LieIdle" and the way up ends at 0.95 of "SitToStand" or
+// "GetUpFromBed". Seated or lying, the view turns 60 degrees either side of the still body (lying,
+// it looks up at least 30 degrees); standing up gives back full turning with the body.
+TEST_F(PlayerPostureTest, PosturesFollowTheAnimatorAndLimitTheViewUntilThePlayerStandsUp) {
+    const struct {
+        const char* verb;
+        Velmora::InteractiveChair* furniture;
+        PostureState approach, settled;
+        const char *begins, *completes, *getsUp;
+        bool Velmora::Sitter::*initialised;
+        bool Velmora::Sitter::*complete;
+        float lowestPitch;
+    } postures[] = {
+        {"sit", chair, PostureState::SittingDown, PostureState::Sitting, "StandToSit", "SitIdle", "SitToStand",
+         &Velmora::Sitter::sitInitialised, &Velmora::Sitter::sitComplete, -60.f},
+        {"lie", bed, PostureState::LayingDown, PostureState::Laying, "LieDownInBed", "LieIdle", "GetUpFromBed",
+         &Velmora::Sitter::lieInitialised, &Velmora::Sitter::lieComplete, 30.f},
+    };
+    for (const auto& p : postures) {
+        SCOPED_TRACE(p.verb);
+        Use(*p.furniture, p.verb);
+        EXPECT_EQ(sitter->currentState, p.approach);
+        EXPECT_TRUE(DisableableMouseLook::mouseLookPaused) << "paused for the approach";
+        ExpectLimits({-60.f, 60.f, p.lowestPitch, 60.f, false});
+
+        ASSERT_TRUE(StepUntil([&] { return sitter->*p.initialised; }));
+        EXPECT_TRUE(Plays(p.begins));
+        EXPECT_EQ(sitter->currentState, p.settled);
+        EXPECT_FALSE(sitter->*p.complete);
+        Step();
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(Yaw(*avatar), Yaw(*carrier)), 0.f, 0.01f)
+            << "the view faces with the body while it settles";
+
+        ASSERT_TRUE(StepUntil([&] { return sitter->*p.complete; }));
+        EXPECT_TRUE(Plays(p.completes));
+        const Engine::Transform* onto = p.furniture == chair ? chair->mountPoint.Get() : bed->lieMountPoint.Get();
+        EXPECT_LT(glm::distance(avatar->transform().position(), onto->position()), 0.05f);
+        EXPECT_FALSE(DisableableMouseLook::mouseLookPaused);
+        const float bodyYaw = Yaw(*avatar);
+        Drag(3.f, 0.f, 60);
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(bodyYaw, Yaw(*carrier)), 60.f, 0.5f);
+        Drag(-3.f, -50.f, 80);
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(bodyYaw, Yaw(*carrier)), -60.f, 0.5f);
+        EXPECT_FLOAT_EQ(DisableableMouseLook::rotationY, p.lowestPitch);
+        EXPECT_NEAR(Yaw(*avatar), bodyYaw, 0.01f) << "the body stays put";
+
+        sitter->standUp();
+        EXPECT_EQ(sitter->currentState, PostureState::GettingUp);
+        ExpectLimits({-360.f, 360.f, -60.f, 60.f, true});
+        ASSERT_TRUE(StepUntil([&] { return sitter->currentState == PostureState::Standing; }));
+        const Engine::AnimatorStateInfo up = sitter->animator->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(up.IsName(p.getsUp));
+        EXPECT_GE(up.normalizedTime, 0.95f);
+        const float standingYaw = Yaw(*avatar);
+        Drag(2.f, 0.f, 20);
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(standingYaw, Yaw(*avatar)), 40.f, 2.f) << "the body turns again";
+        EXPECT_NEAR(Yaw(*avatar), Yaw(*carrier), 0.01f);
+    }
 }
 
 } // namespace
