@@ -12,6 +12,7 @@
 #include "world/AttackableEntity.h"
 #include "world/AutoBlinker.h"
 #include "world/ConversationGaze.h"
+#include "world/LipSync.h"
 
 #include <array>
 #include <cmath>
@@ -52,6 +53,7 @@ void InteractiveNPC::Awake() {
     }
     SetUpVoice();
     if (disembodied) return;
+    SetUpLipSync();
     if (!autoTalker) autoTalker = gameObject().GetComponent<AutoTalker>();
     if (!autoTalker) autoTalker = gameObject().AddComponent<AutoTalker>();
     if (!gameObject().GetComponent<AutoBlinker>()) gameObject().AddComponent<AutoBlinker>();
@@ -75,6 +77,17 @@ void InteractiveNPC::SetUpVoice() {
         bubble->transform().SetParent(head.Get(), false);
     else
         Log::Info("InteractiveNPC::Awake:: " + name() + " had no speech bubble made for its head.");
+}
+
+void InteractiveNPC::SetUpLipSync() {
+    auto* lips = gameObject().GetComponent<LipSync>();
+    lipSyncComponent = lips;
+    if (!lips) {
+        Log::Info("InteractiveNPC::Awake:: " + name() + " has no lip sync: its lips and eyes will not move with its voice.");
+        return;
+    }
+    lips->audioSource = voiceSource.Get();
+    lips->externalAnalysis = false;
 }
 
 void InteractiveNPC::Update() {

@@ -8,6 +8,8 @@
 
 namespace Velmora {
 
+class LipSync;
+
 // The embodied talking character. Its body parts are set up only once its id is known: the loader
 // sets the id and then runs the wake-up set-up again.
 class InteractiveNPC : public Conversationalist {
@@ -18,6 +20,8 @@ public:
     Engine::Ref<Engine::Transform> headTarget;
     // Where the head is placed this frame; zero: it stays.
     Engine::Vector3 desiredHeadTargetPosition{0.f};
+    // Shapes the lips from the voice; the body template's own.
+    Engine::Ref<LipSync> lipSyncComponent;
 
     // Seconds between coughs; 0 or less stops the cough.
     float coughFreq = std::numeric_limits<float>::max();
@@ -40,6 +44,8 @@ private:
     void FindHead();
     // The voice and the speech bubble sit on the head.
     void SetUpVoice();
+    // The lip sync reads the voice itself.
+    void SetUpLipSync();
 };
 
 } // namespace Velmora

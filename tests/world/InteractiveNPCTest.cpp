@@ -1,4 +1,5 @@
 #include "world/InteractiveNPC.h"
+#include "world/LipSync.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -95,6 +96,9 @@ TEST_F(InteractiveNPCTest, TheVoiceAndBubbleSitOnTheHeadWhichKeepsUpWithItsBone)
     EXPECT_FALSE(character->voiceSource->loop);
     ASSERT_TRUE(character->speechBubbleObject) << "made from the stored bubble";
     EXPECT_EQ(character->speechBubbleObject->transform().parent(), character->head.Get());
+    ASSERT_TRUE(character->lipSyncComponent) << "the body template brings its lip sync";
+    EXPECT_EQ(character->lipSyncComponent->audioSource.Get(), character->voiceSource.Get());
+    EXPECT_FALSE(character->lipSyncComponent->externalAnalysis);
 
     Engine::Transform* bone = character->headTarget.Get();
     bone->SetPosition(bone->position() - Engine::Vector3(0, 0.05f, 0));
