@@ -1,13 +1,19 @@
 // The product search as the learner types: each keystroke searches 5,000 catalogue products (names
-// and ingredients) and the shipped ATC table.
+// and ingredients) and the shipped ATC table; the search box also draws its result rows, a frame
+// passing after each keystroke.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "pharmacy/ATCCode.h"
 #include "pharmacy/ProductDatabase.h"
 #include "pharmacy/ProductSearch.h"
+#include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/TakeableProduct.h"
+#include "ui/Calyra/ProductSearchForm.h"
+#include "ui/Calyra/ProductSearchResultsPopulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,24 +47,32 @@ void FillCatalogue(Engine::GameObject& container, Calyra::ProductDatabase& catal
     }
 }
 
-void BM_ProductSearchPerKeystroke(benchmark::State& state) {
+const std::string typed = "para cod";
+
+// The 5,000 products and the shipped ATC table; false when the table did not load.
+bool LoadCatalogue(Calyra::ProductDatabase*& catalogue) {
     Engine::Log::SetEchoToStandardError(false);
     Engine::Log::SetFile({});
     Engine::DataFolder::SetRoot(fs::temp_directory_path() / ("velmora-bench-search-" + std::to_string(::getpid())));
     Engine::DataFolder::SetContentRoot(content);
-    Engine::World world;
     auto* managers = Engine::GameObject::Create("Managers");
-    auto* catalogue = managers->AddComponent<Calyra::ProductDatabase>();
+    catalogue = managers->AddComponent<Calyra::ProductDatabase>();
+    Calyra::PharmacyGlobals::productDatabase = catalogue;
     FillCatalogue(*Engine::GameObject::Create("ProductsContainer"), *catalogue);
     auto* codes = managers->AddComponent<Calyra::ATCCode>();
     codes->ATCCodeCSV = "pharmacy/ATCCodes.csv";
     codes->ReadATCCodes();
-    if (Calyra::ATCCode::allATCCodes.empty()) {
+    return !Calyra::ATCCode::allATCCodes.empty();
+}
+
+void BM_ProductSearchPerKeystroke(benchmark::State& state) {
+    Engine::World world;
+    Calyra::ProductDatabase* catalogue = nullptr;
+    if (!LoadCatalogue(catalogue)) {
         state.SkipWithError("the shipped ATC table did not load");
         return;
     }
     const std::vector<bool> allShelves(11, true);
-    const std::string typed = "para cod";
     std::size_t found = 0;
     for (auto _ : state) {
         // One search per keystroke of the typed text, as the box runs it.
@@ -75,5 +89,33 @@ void BM_ProductSearchPerKeystroke(benchmark::State& state) {
     state.counters["last matches"] = static_cast<double>(found);
 }
 BENCHMARK(BM_ProductSearchPerKeystroke)->Unit(benchmark::kMillisecond);
+
+// The shipped search box typed into: each keystroke searches and redraws its rows.
+void BM_SearchBoxPerKeystroke(benchmark::State& state) {
+    Engine::World world;
+    Calyra::ProductDatabase* catalogue = nullptr;
+    const Engine::Template* stored = LoadCatalogue(catalogue) ? Engine::Template::Find("Product Search") : nullptr;
+    if (!stored) {
+        state.SkipWithError("the shipped ATC table or search box did not load");
+        return;
+    }
+    auto* box = Engine::Object::Instantiate(*stored)->GetComponent<Calyra::ProductSearchForm>();
+    box->shelvesToUse.assign(11, true);
+    box->SetupForm(nullptr);
+    std::int32_t drawn = 0;
+    for (auto _ : state) {
+        for (std::size_t length = 1; length <= typed.size(); ++length) {
+            box->searchInput->SetText(typed.substr(0, length));
+            world.Step(1.f / 60.f);
+        }
+        drawn = box->resultsPopulator->drawnCount;
+        box->searchInput->SetText("");
+    }
+    if (drawn != box->resultsPopulator->maxResults) state.SkipWithError("the box did not draw a full page of rows");
+    state.counters["per keystroke"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * typed.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rows"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_SearchBoxPerKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace
