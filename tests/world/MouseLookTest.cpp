@@ -139,7 +139,7 @@ TEST_F(MouseLookTest, NoTurningWhilePausedOrWithoutAGamerSchemeOrSwipe) {
     EXPECT_FLOAT_EQ(DisableableMouseLook::rotationY, 0.f);
 }
 
-TEST_F(MouseLookTest, UnpausingBeforeThereIsAnAvatarLeavesTheViewPaused) {
+TEST_F(MouseLookTest, UnpausingBeforeThereIsAnAvatarOrAPlayerManagerLeavesTheViewPaused) {
     player->avatar = nullptr;
     DisableableMouseLook::Pause();
     DisableableMouseLook::lastLookAtPoint = {1.f, 2.f, 3.f};
@@ -147,6 +147,11 @@ TEST_F(MouseLookTest, UnpausingBeforeThereIsAnAvatarLeavesTheViewPaused) {
     EXPECT_TRUE(DisableableMouseLook::mouseLookPaused);
     EXPECT_EQ(DisableableMouseLook::lastLookAtPoint, Engine::Vector3(0.f));
 
+    Velmora::Globals::playerManager = nullptr;
+    DisableableMouseLook::Unpause();
+    EXPECT_TRUE(DisableableMouseLook::mouseLookPaused) << "no player manager";
+
+    Velmora::Globals::playerManager = player;
     player->avatar = avatar;
     DisableableMouseLook::Unpause();
     EXPECT_FALSE(DisableableMouseLook::mouseLookPaused);

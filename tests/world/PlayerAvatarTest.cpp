@@ -2,16 +2,20 @@
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "online/SessionManager.h"
 #include "scenario/Scenario.h"
 #include "scenario/WalkerDestination.h"
 #include "support/EngineTest.h"
+#include "world/DisableIfNotModerator.h"
 #include "world/DisableableMouseLook.h"
 #include "world/PlayerAnimationController.h"
 #include "world/PlayerManager.h"
 #include "world/PlayerNetworked.h"
 #include "world/TakeableObject.h"
+#include "world/Teleporter.h"
 
 #include <algorithm>
 #include <string>
@@ -130,6 +134,58 @@ TEST_F(PlayerAvatarTest, TheAvatarSetsUpTheViewAndReportsItsSpawn) {
     Step();
     EXPECT_EQ(carrier->transform().position(), Engine::Vector3(-1.f, 1.7f, 0.5f));
     EXPECT_EQ(parent->transform().position(), Engine::Vector3(-1.f, 0.f, 0.5f));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerAvatarTest, WithoutAScreenFaderTheTeleporterStillMovesThePlayerAndRecentresTheView) {
+    GameObject* avatar = GameObject::Create("Avatar");
+    player->avatar = avatar;
+    avatar->transform().SetRotation(Engine::EulerRotation({0.f, 30.f, 0.f}));
+    GameObject* carrier = GameObject::Create("AttachToPlayerHead");
+    DisableableMouseLook::rotatingObject = carrier;
+    DisableableMouseLook::xRotatingObject = avatar;
+    GameObject* door = GameObject::Create("Door");
+    door->transform().SetPositionAndRotation({4.f, 0.f, -2.f}, Engine::EulerRotation({0.f, 270.f, 0.f}));
+
+    auto* teleporter = GameObject::Create("Teleporter")->AddComponent<Velmora::Teleporter>();
+    EXPECT_TRUE(logs.Contains("Could not find GUI_FadeScreen! Teleporting will not work."));
+    teleporter->SetupTeleporter(&door->transform(), 0.3f);
+    EXPECT_TRUE(logs.Contains("Teleporter::SetupTeleporter:: Cannot do fade, can't find a fader!"));
+    EXPECT_EQ(teleporter->teleportingPhase(), 1);
+    Step(12);
+    EXPECT_EQ(teleporter->teleportingPhase(), 2);
+    EXPECT_EQ(avatar->transform().position(), Engine::Vector3(4.f, 0.f, -2.f));
+    EXPECT_NEAR(carrier->transform().eulerAngles().y, 270.f, 0.01f);
+}
+
+TEST_F(PlayerAvatarTest, OnlyASignedInModeratorSeesAModeratorsObject) {
+    auto* session = GameObject::Create("Session")->AddComponent<Velmora::SessionManager>();
+    const struct {
+        const char* moderators;
+        bool signedIn;
+        const char* username;
+        bool shown;
+    } cases[] = {
+        {"mod_ann,Mod Ben", true, "mod_ann", true},
+        {"mod_ann,Mod Ben", true, "Mod Ben", true},
+        {"mod_ann,Mod Ben", true, "MOD_ANN", false},
+        {"mod_ann,Mod Ben", true, "", false},
+        {"mod_ann,Mod Ben", false, "mod_ann", false},
+        {"", true, "mod_ann", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moderators << " / " << c.username << (c.signedIn ? "" : " (no session)"));
+        Engine::KeyValueStore::SetString(Velmora::DisableIfNotModerator::ModeratorsSetting, c.moderators);
+        session->username = c.username;
+        Velmora::Globals::sessionManager = c.signedIn ? session : nullptr;
+        GameObject* tools = GameObject::Create("Moderator Tools");
+        tools->AddComponent<Velmora::DisableIfNotModerator>();
+        EXPECT_EQ(tools->activeSelf(), c.shown);
+        Engine::Object::DestroyImmediate(tools);
+    }
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "world/Teleporter.h"
+
+#include "core/Globals.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "ui/Fader.h"
+#include "world/DisableableMouseLook.h"
+#include "world/PlayerManager.h"
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::Teleporter, Engine::Behaviour, "Velmora.Teleporter") {
+    type.Field("fadeSpeed", &Teleporter::fadeSpeed).Field("destination", &Teleporter::destination);
+}
+
+Fader* Teleporter::FindFader() {
+    Engine::GameObject* screen = Engine::GameObject::Find("GUI_FadeScreen");
+    return screen ? screen->GetComponent<Fader>() : nullptr;
+}
+
+void Teleporter::Awake() {
+    fader = FindFader();
+    if (!fader) Engine::Log::Warning("Could not find GUI_FadeScreen! Teleporting will not work.");
+}
+
+void Teleporter::SetupTeleporter(Engine::Transform* dest, float fadeSp) {
+    phase = -2;
+    lastPhase = -1;
+    if (!fader) fader = FindFader();
+    if (!fader) Engine::Log::Warning("Teleporter::SetupTeleporter:: Cannot do fade, can't find a fader!");
+    destination = dest;
+    fadeSpeed = fadeSp;
+    startTime = static_cast<float>(Engine::Time::time());
+    StartCoroutine(Phase(1));
+}
+
+void Teleporter::Fade(bool toBlack) {
+    if (Fader* screen = fader.Get()) screen->StartFader(toBlack, fadeSpeed, nullptr, "");
+}
+
+Engine::Routine Teleporter::Phase(int p) {
+    phase = p;
+    if (p == 1) {
+        Fade(true);
+        co_await Engine::WaitForSeconds(fadeSpeed / 3.f);
+        StartCoroutine(Phase(2));
+    } else if (p == 2) {
+        Fade(false);
+        co_await Engine::WaitForSeconds(fadeSpeed / 3.f);
+    }
+}
+
+void Teleporter::FixedUpdate() {
+    if (phase == 0) return;
+    if (phase == 2 && lastPhase != 2) {
+        Fade(false);
+        const PlayerManager* player = Globals::playerManager.Get();
+        Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+        if (const Engine::Transform* to = destination.Get(); to && avatar)
+            avatar->transform().SetPositionAndRotation(to->position(), to->rotation());
+        DisableableMouseLook::ResetFacing();
+    }
+    lastPhase = phase;
+}
+
+} // namespace Velmora
