@@ -37,7 +37,7 @@ void BM_ColdStartToLoginMenu(benchmark::State& state) {
         fs::remove_all(folder, ec);
         fs::create_directories(folder);
         Engine::DataFolder::SetRoot(folder);
-        Engine::DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+        Engine::DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
         Engine::Log::SetEchoToStandardError(false);
         state.ResumeTiming();
 

@@ -73,7 +73,7 @@ public:
         Engine::Log::SetEchoToStandardError(false);
         Engine::Log::SetFile({});
         Engine::DataFolder::SetRoot(folder);
-        Engine::DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+        Engine::DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
         Write(folder / "scenes" / "BenchShop.xml", SceneText());
         Engine::SceneManager::RegisterScene("BenchShop", (folder / "scenes" / "BenchShop.xml").string());
         Velmora::ScenarioFolders::scenarioFolder = folder / "Scenarios";

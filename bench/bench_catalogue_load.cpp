@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path shipped = fs::path(__FILE__).parent_path().parent_path() / "data" / "products";
+const fs::path shipped = fs::path(VELMORA_SOURCE_DIR) / "data" / "products";
 constexpr int Shelves = 11;
 
 std::size_t Shelved(const std::vector<Velmora::InteractiveInventory*>& shelves) {

@@ -31,7 +31,7 @@ struct LoadedScene {
         Log::SetEchoToStandardError(false);
         Log::SetFile({});
         DataFolder::SetRoot(std::filesystem::temp_directory_path() / "velmora-bench-navigation");
-        DataFolder::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "data");
+        DataFolder::SetContentRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "data");
         world = std::make_unique<World>();
         loaded = SceneManager::LoadScene(scene) && NavMesh::HasMesh();
     }

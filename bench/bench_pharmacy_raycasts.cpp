@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sceneFile = fs::path(__FILE__).parent_path().parent_path() / "data" / "scenes" / "Pharmacy.xml";
+const fs::path sceneFile = fs::path(VELMORA_SOURCE_DIR) / "data" / "scenes" / "Pharmacy.xml";
 constexpr int side = 100; // rays per row and per column
 constexpr float roomWidth = 16.f, roomDepth = 12.f, ceilingHeight = 3.f;
 

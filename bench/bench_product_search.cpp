@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Products = 5000;
-const fs::path content = fs::path(__FILE__).parent_path().parent_path() / "data";
+const fs::path content = fs::path(VELMORA_SOURCE_DIR) / "data";
 const std::array<const char*, 8> Generics{"paracetamol", "ibuprofen", "amoxicillin", "codeine phosphate",
                                           "metformin hydrochloride", "salbutamol", "atorvastatin", "omeprazole"};
 

@@ -35,7 +35,7 @@ void FreshState(const fs::path& folder) {
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
     Engine::DataFolder::SetRoot(folder);
-    Engine::DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+    Engine::DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
     Engine::Log::SetEchoToStandardError(false);
 }
 

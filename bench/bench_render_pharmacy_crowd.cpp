@@ -37,7 +37,7 @@ struct Crowd {
         Engine::Log::SetEchoToStandardError(false);
         Engine::Log::SetFile({});
         Engine::DataFolder::SetRoot(fs::temp_directory_path() / "velmora-bench-pharmacy-crowd");
-        Engine::DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+        Engine::DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
         std::error_code ec;
         const fs::path program = fs::read_symlink("/proc/self/exe", ec);
         Engine::DataFolder::SetModelsRoot(program.parent_path().parent_path() / "data" / "models");

@@ -43,7 +43,7 @@ void WalkingCharactersFrame(benchmark::State& state) {
     Log::SetEchoToStandardError(false);
     Log::SetFile({});
     DataFolder::SetRoot(fs::temp_directory_path() / "velmora-bench-walking-characters");
-    DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+    DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     DataFolder::SetModelsRoot(program.parent_path().parent_path() / "data" / "models");
