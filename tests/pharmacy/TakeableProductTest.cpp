@@ -12,6 +12,7 @@
 #include "world/CarriedObject.h"
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
+#include "world/VerbTables.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,7 @@ protected:
         return made;
     }
 
-    static std::vector<std::string> Verbs(InteractiveObject& object) {
-        std::vector<std::string> found;
-        for (const auto& [verb, handler] : object.getMenuOptions(false)) found.push_back(verb);
-        return found;
-    }
-
-    static std::string Run(InteractiveObject& object, const std::string& verb) {
-        for (const auto& [name, handler] : object.getMenuOptions(false))
-            if (name == verb) return handler(nullptr);
-        ADD_FAILURE() << "no verb " << verb;
-        return "";
-    }
+    static std::vector<std::string> Offered(InteractiveObject& object) { return Verbs(object.getMenuOptions(false)); }
 
     Velmora::PlayerManager* player = nullptr;
     TakeableProduct* product = nullptr;
@@ -77,29 +67,29 @@ protected:
 };
 
 TEST_F(TakeableProductTest, AShelfProductIsExaminedTakenTastedGivenAndAdministeredOnlyWhenItsEntryAllows) {
-    EXPECT_EQ(Verbs(*product), (std::vector<std::string>{"examine", "take", "use", "give to"}));
+    EXPECT_EQ(Offered(*product), (std::vector<std::string>{"examine", "take", "use", "give to"}));
     TakeableProduct* injection = Product("Adrenaline", "1", -5, true);
-    EXPECT_EQ(Verbs(*injection), (std::vector<std::string>{"examine", "take", "use", "give to", "administer"}));
+    EXPECT_EQ(Offered(*injection), (std::vector<std::string>{"examine", "take", "use", "give to", "administer"}));
 
     const Engine::Transform* shelfPlace = product->transform().parent();
-    EXPECT_EQ(Run(*product, "take"),
+    EXPECT_EQ(RunVerb(*product, "take"),
               "Paracetamol [20] " + Velmora::SafeLocalize::Localize("Objects/added to your inventory") + ".");
     EXPECT_TRUE(product->isTaken);
     EXPECT_EQ(product->transform().parent(), shelfPlace) << "it stays where it stands";
     ASSERT_EQ(player->inventory.size(), 1u);
     EXPECT_EQ(player->inventory.front().Get(), product);
     EXPECT_EQ(sounds, (std::vector<std::string>{"Take"}));
-    EXPECT_EQ(Verbs(*product), (std::vector<std::string>{"examine", "use", "give to"}));
+    EXPECT_EQ(Offered(*product), (std::vector<std::string>{"examine", "use", "give to"}));
 
-    Run(*injection, "administer");
+    RunVerb(*injection, "administer");
     EXPECT_EQ(Velmora::CarriedObject::carrying.Get(), injection);
     EXPECT_TRUE(injection->isAdministering);
 }
 
 TEST_F(TakeableProductTest, TastingScoresThreeTimesTheDefaultScoreOnceAndSwallowsEveryTime) {
     const std::string used = Velmora::SafeLocalize::Localize("Functions/used") + " Paracetamol [20]";
-    EXPECT_EQ(Run(*product, "use"), used);
-    Run(*product, "use");
+    EXPECT_EQ(RunVerb(*product, "use"), used);
+    RunVerb(*product, "use");
 
     ASSERT_EQ(scenario->scoreEvents.size(), 1u) << "the same taste is scored once";
     const Velmora::ScoreEvent& tasted = scenario->scoreEvents.begin()->second;
@@ -121,7 +111,7 @@ TEST_F(TakeableProductTest, GivenToACharacterTheCaptionReadsGiveToAndTheSameName
     EXPECT_EQ(product->GetPreposition(counter), SafeLocalize::Localize("Objects/with"));
     EXPECT_NE(SafeLocalize::Localize("Objects/Give"), SafeLocalize::Localize("Objects/Use"));
 
-    Run(*product, "give to");
+    RunVerb(*product, "give to");
     product->UseOn(body);
     EXPECT_TRUE(Velmora::Scenario::usedEvents.contains("player.paracetamol [20].given"));
     EXPECT_FALSE(Velmora::CarriedObject::carrying);
