@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "pharmacy/TakeableProduct.h"
 
 namespace Engine {
+class Collision;
 class Text;
-}
+} // namespace Engine
 
 namespace Calyra {
 
@@ -18,11 +20,15 @@ public:
     Engine::Ref<Engine::Text> genericNameText;
     Engine::Ref<Engine::Text> instructionsLabelText;
     Engine::Ref<Engine::Text> patientNameLabel;
+    // The box hitting something; the effects' "Box_Bounce" when the scene sets none.
+    Engine::ClipHandle bounceClip;
 
     void Awake() override;
     void CopyFrom(const TakeableProduct& product) override;
     // Writes the product onto the box's faces.
     void ApplyBoxUI();
+    // Sounds the bounce where the box is, louder the faster it hit: at the effects volume at 6 m/s.
+    void OnCollisionEnter(Engine::Collision* collision);
 };
 
 } // namespace Calyra

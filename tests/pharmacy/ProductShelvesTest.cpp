@@ -1,13 +1,22 @@
 #include "pharmacy/PharmacyCatalogueFixture.h"
 
+#include "core/SoundVolumes.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collision.h"
 #include "engine/ui/Text.h"
 #include "pharmacy/ManualPhysicalTakeableProduct.h"
 #include "pharmacy/TakeableProduct.h"
+#include "support/RecordingAudioOutput.h"
 #include "world/InteractiveInventory.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +128,30 @@ TEST_F(ProductShelvesTest, ABoxPlacedInTheSceneShowsItsProductOnceItsRegionHasLo
     EXPECT_EQ(Velmora::InteractiveObject::LookupInteractiveObjectByName("Paracetamol [b]").back().Get(), box);
     EXPECT_EQ(Velmora::InteractiveObject::FirstByName("box"), nullptr) << "the box is indexed under its product";
     EXPECT_EQ(other->objectName, "other box") << "a box of another region keeps its own texts";
+}
+
+// A box that hits something sounds its bounce where it is, at the effects volume at 6 m/s and in
+// proportion to the speed otherwise.
+TEST_F(ProductShelvesTest, ABoxBouncesLouderTheFasterItHits) {
+    std::map<std::uint64_t, Engine::AudioVoice> voices;
+    Engine::AudioDevice::Use(std::make_unique<RecordingOutput>(voices));
+    Engine::GameObject::Create("Ears")->AddComponent<Engine::AudioListener>();
+    Velmora::SoundVolumes::sfx = 0.4f;
+    auto* object = Engine::GameObject::Create("Box");
+    auto* source = object->AddComponent<Engine::AudioSource>();
+    auto* box = object->AddComponent<Calyra::PhysicalTakeableProduct>();
+    box->bounceClip = Engine::AudioClipLibrary::Load("Box_Bounce");
+    ASSERT_TRUE(box->bounceClip);
+    for (const float speed : {6.f, 3.f}) {
+        Engine::Collision hit;
+        hit.relativeVelocity = {0.f, -speed, 0.f};
+        object->SendMessage("OnCollisionEnter", &hit);
+        Step();
+        ASSERT_FALSE(voices.empty());
+        EXPECT_NEAR(voices.rbegin()->second.gain, 0.4f * speed / 6.f, 1e-4f) << speed;
+        EXPECT_TRUE(voices.rbegin()->second.positional);
+    }
+    source->Stop(); // while the recorded voices still exist
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAudioOutput.h"
 
 #include <gmock/gmock.h>
 
@@ -130,17 +131,7 @@ TEST_F(AudioSourceTest, GainFollowsMixerDecibelsListenerVolumeAndDistance) {
     }
 }
 
-// What a device is told, by voice.
-class RecordingOutput final : public AudioOutput {
-public:
-    std::map<std::uint64_t, AudioVoice>* playing;
-    explicit RecordingOutput(std::map<std::uint64_t, AudioVoice>& voices) : playing(&voices) {}
-    std::string_view name() const override { return "recording"; }
-    void Start(std::uint64_t voice, const AudioVoice& state) override { (*playing)[voice] = state; }
-    void Update(std::uint64_t voice, const AudioVoice& state) override { playing->at(voice) = state; }
-    void Stop(std::uint64_t voice) override { playing->erase(voice); }
-    void SetListener(const Vector3&, const Vector3&, const Vector3&) override {}
-};
+using Testing::RecordingOutput;
 
 TEST_F(AudioSourceTest, TheOutputHearsEachVoiceFromStartToEndAtItsGain) {
     std::map<std::uint64_t, AudioVoice> voices;
