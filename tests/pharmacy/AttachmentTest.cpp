@@ -1,5 +1,6 @@
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "pharmacy/Attachment.h"
 #include "pharmacy/PharmacyPatientNPC.h"
@@ -197,6 +198,24 @@ TEST_F(AttachmentTest, APatientSwitchedOffOrUnloadedReturnsItsModelsAndKeepsThem
     EXPECT_EQ(GameObject::Find("jess"), nullptr);
     ASSERT_EQ(GameObject::Find("PulseOximeter Model"), model) << "the model outlives the patient";
     ExpectAt(*model, &table->transform(), Vector3(0, 0, 0));
+}
+
+TEST_F(AttachmentTest, AShippedBodyOffersItsSkeletonsMountPointsAndWearsTheCuffOnItsArm) {
+    const Engine::Template* body = Engine::Template::Find("WomanCasual");
+    ASSERT_NE(body, nullptr);
+    auto* jess = Engine::Object::Instantiate(*body)->AddComponent<PharmacyPatientNPC>();
+    ASSERT_TRUE(jess->pulseOximeterMountPoint);
+    EXPECT_EQ(jess->pulseOximeterMountPoint->gameObject().name, "mixamorig:LeftHandRing1");
+    EXPECT_EQ(jess->bpCuffMountPoint->gameObject().name, "mixamorig:LeftArm");
+    EXPECT_EQ(jess->IVCannulaMountPoint->gameObject().name, "mixamorig:RightForeArm");
+    EXPECT_EQ(jess->ecgProbe1MountPoint->gameObject().name, "mixamorig:Spine2");
+
+    GameObject* cuff = Model("BloodPressureCuff", table, Vector3(0, 0, 0));
+    Attachment attachment(Attachment::Types::BloodPressureCuff);
+    attachment.isAttached = true;
+    attachment.Apply(*jess);
+    EXPECT_EQ(cuff->transform().parent(), jess->bpCuffMountPoint.Get());
+    EXPECT_EQ(cuff->transform().localPosition, Vector3(0, 0.05f, 0));
 }
 
 TEST_F(AttachmentTest, TheFlagReadsTrueOnlyForTrueInAnyCase) {
