@@ -47,6 +47,11 @@ std::shared_ptr<SpeechLine> SpeechLine::LoadFromXml(Speech& owner, pugi::xml_nod
         GoogleTranslateBuffer::RequestCompleted();
     });
     line->clip = XmlHelper::CheckAndSetString(node, "clip", true);
+    if (!line->clip.empty() && !Engine::SafePath::IsSafeName(line->clip)) {
+        // A recording is a file of the "Audio" folder; anything else is never read, written or deleted.
+        Log::Error("SpeechLine::LoadFromXml:: Ignored the clip [" + line->clip + "]: not a plain file name.");
+        line->clip.clear();
+    }
     if (!line->clip.empty()) line->LoadVoice(line->clip);
     Conversationalist* character = owner.GetNPC();
     if (!character) {

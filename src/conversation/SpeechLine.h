@@ -20,7 +20,7 @@ class Speech;
 
 // One line of a speech: its text, an optional recording in the scenario's "Audio" folder, a fixed
 // display time when above 0, what the speaker looks at and the animation changes it starts.
-class SpeechLine {
+class SpeechLine : public std::enable_shared_from_this<SpeechLine> {
 public:
     // Every line read for the running scenario; emptied when it unloads.
     inline static std::vector<std::shared_ptr<SpeechLine>> allSpeechLines;
@@ -50,6 +50,10 @@ public:
     std::int32_t GetHashCode() const;
     // "ID_HASH.mp3": the file a synthesized recording of this line is stored under.
     std::string SynthesizedClipName() const;
+    // Asks the speech service for a new recording of the text in the speaker's voice. The recording
+    // replaces the old one only once it has been written; a failure shows its error box and leaves
+    // the line as it was.
+    void GenerateAudio();
 };
 
 } // namespace Velmora

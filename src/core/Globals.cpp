@@ -22,6 +22,7 @@
 #include "world/MusicPlayer.h"
 #include "world/RoundRobinManager.h"
 #include "world/SfxManager.h"
+#include "world/WeaponManager.h"
 
 #include <optional>
 #include <string_view>
@@ -51,6 +52,7 @@ Engine::StaticReset reset{[] {
     Globals::sfxManager.Reset();
     Globals::musicPlayer.Reset();
     Globals::roundRobinManager.Reset();
+    Globals::weaponManager.Reset();
     Globals::scenarioManager.Reset();
     Globals::imageEffectsManager.Reset();
     Globals::sceneManager.Reset();
@@ -128,6 +130,9 @@ void Globals::FindManagers() {
     musicPlayer = ComponentOf<MusicPlayer>(managersObject);
     ReportIfEmpty(static_cast<bool>(musicPlayer), "Couldn't find a MusicPlayer component on the managers game object.",
                   false);
+    weaponManager = ComponentOf<WeaponManager>(managersObject);
+    ReportIfEmpty(static_cast<bool>(weaponManager),
+                  "Couldn't find a WeaponManager component on the managers game object.", false);
 }
 
 void Globals::FindOverlays() {

@@ -28,6 +28,7 @@ class ScenarioManager;
 class SessionManager;
 class SimSceneManager;
 class SpawnManager;
+class WeaponManager;
 class TextController;
 class WebserverManager;
 
@@ -63,6 +64,8 @@ public:
     inline static Engine::Ref<MusicPlayer> musicPlayer;
     // The footstep sets by ground surface.
     inline static Engine::Ref<RoundRobinManager> roundRobinManager;
+    // The scene's hand-held instruments.
+    inline static Engine::Ref<WeaponManager> weaponManager;
     // The scenario catalogue.
     inline static Engine::Ref<ScenarioManager> scenarioManager;
     // The screen effects; an edition's subclass where there is one.

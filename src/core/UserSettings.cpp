@@ -21,6 +21,7 @@ bool UserSettings::autoTranslate = true;
 std::string UserSettings::playerName = "Player";
 float UserSettings::readSpeed = 1.f;
 bool UserSettings::headBob = true;
+bool UserSettings::PG13mode = false;
 std::int32_t UserSettings::playerDefaultRole = 0;
 std::int32_t UserSettings::playerAvatar = 0;
 std::int32_t UserSettings::maxNonCriticalNPCs = 5;
@@ -38,6 +39,7 @@ Engine::StaticReset reset{[] {
     UserSettings::playerName = "Player";
     UserSettings::readSpeed = 1.f;
     UserSettings::headBob = true;
+    UserSettings::PG13mode = false;
     UserSettings::playerDefaultRole = 0;
     UserSettings::playerAvatar = 0;
     UserSettings::maxNonCriticalNPCs = 5;

@@ -35,6 +35,8 @@ struct UserSettings {
 
     // Accessibility: the factor on the time texts stay shown.
     static float readSpeed;
+    // Accessibility: family mode, in which the player may not equip weapons.
+    static bool PG13mode;
 
     // Controls: the camera bobs while walking.
     static bool headBob;

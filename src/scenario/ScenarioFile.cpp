@@ -140,7 +140,10 @@ void WriteRunningState(pugi::xml_node actions, pugi::xml_node npcs) {
     for (const auto& [key, interactResponse] : Scenario::interactResponses)
         if (interactResponse) actions.append_copy(interactResponse->ToXml(scratch));
     for (const auto& [id, character] : Conversationalist::allConversationalists)
-        if (const Conversationalist* c = character.Get()) c->ToXml(npcs);
+        if (Conversationalist* c = character.Get()) {
+            c->ReadBeforeSaving();
+            c->ToXml(npcs);
+        }
 }
 } // namespace
 

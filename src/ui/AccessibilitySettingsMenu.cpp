@@ -46,7 +46,6 @@ Engine::StaticReset reset{[] {
     AccessibilitySettingsMenu::readSpeed = 1.f;
     AccessibilitySettingsMenu::tutorialMode = 1;
     AccessibilitySettingsMenu::displayBugButton = true;
-    AccessibilitySettingsMenu::PG13mode = false;
 }};
 
 } // namespace

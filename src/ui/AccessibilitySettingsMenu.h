@@ -29,7 +29,7 @@ public:
     inline static std::int32_t& tutorialMode = UserSettings::tutorialMode;
     inline static bool displayBugButton = true;
     // Family mode: no weapons.
-    inline static bool PG13mode = false;
+    inline static bool& PG13mode = UserSettings::PG13mode;
 
     Engine::Ref<Engine::GameObject> bugButton;
 

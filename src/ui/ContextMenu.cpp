@@ -16,6 +16,7 @@
 #include "world/CarriedObject.h"
 #include "world/ControlSchemeHandler.h"
 #include "world/PlayerManager.h"
+#include "world/TakeableProjectileWeapon.h"
 
 #include <algorithm>
 
@@ -62,7 +63,15 @@ void ContextMenu::Awake() {
 
 void ContextMenu::LateUpdate() {
     if (!isOpen) {
-        if (casting && canCast) SetLookingAt(DetermineLooking());
+        if (casting && canCast) {
+            // A hand-held instrument reaches as far as its range, at what was picked last frame.
+            if (auto* instrument = dynamic_cast<TakeableProjectileWeapon*>(CarriedObject::carrying.Get())) {
+                interactDistance = instrument->range;
+                InteractiveObject* looked = lookingAt.Get();
+                instrument->targeted = looked ? &looked->gameObject() : nullptr;
+            }
+            SetLookingAt(DetermineLooking());
+        }
         Interact();
     }
     interactDistance = originalInteractDistance;

@@ -14,6 +14,7 @@
 #include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
 #include "world/SfxManager.h"
+#include "world/TakeableThermometer.h"
 
 namespace Velmora {
 
@@ -81,6 +82,8 @@ void AttackableEntity::Death() {
 }
 
 void AttackableEntity::Punched() {
+    // A dead or knocked-out body feels nothing more.
+    if (dead) return;
     if (Conversationalist* character = npc.Get(); character && !pacifist) {
         AddFightingScore(PunchPoints);
         SessionActions::Log("punched", character->objectName);
@@ -121,7 +124,7 @@ void AttackableEntity::Flee() {
 void AttackableEntity::Shot(Engine::GameObject* gun) {
     if (dead) return;
     // Pointing the thermometer at someone is no attack.
-    if (gun && gun->GetComponent("Velmora.Thermometer")) return;
+    if (gun && gun->GetComponent<TakeableThermometer>()) return;
     Scenario* scenario = Running();
     if (Conversationalist* character = npc.Get()) {
         SessionActions::Log("shot", character->objectName);

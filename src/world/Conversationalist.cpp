@@ -168,10 +168,13 @@ Engine::Routine Conversationalist::WaitBeforeLoadNpcData() {
 
 Engine::Routine Conversationalist::ReattemptLoad(std::string elementPath, std::string characterId) {
     co_await Engine::WaitForSeconds(0.5f);
+    reattemptPending = false;
     NetworkLoadNPCData(elementPath, characterId);
 }
 
 void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId) {
+    // Read once: a second read would load the dialogue again and forget which options were said.
+    if (readyState == ReadyState::Ready && id == characterId) return;
     readyState = ReadyState::LoadingMetaData;
     Log::Info("Conversationalist::BaseNetworkLoadNPCData:: Loading NPC data for " + characterId);
     const Scenario* scenario = Globals::scenario.Get();
@@ -179,7 +182,11 @@ void Conversationalist::NetworkLoadNPCData(const std::string& elementPath, const
         // Not marked ready: the loader must keep waiting until the definition has been read.
         Log::Info(
             "Conversationalist::BaseNetworkLoadNPCData:: Scenario is not available locally. Waiting...");
-        StartCoroutine(ReattemptLoad(elementPath, characterId));
+        // One attempt at a time, however often a read is asked for meanwhile.
+        if (!reattemptPending) {
+            reattemptPending = true;
+            StartCoroutine(ReattemptLoad(elementPath, characterId));
+        }
         return;
     }
     // Read from the scenario's document as this load read it: the file is not parsed again per character.
@@ -278,6 +285,12 @@ pugi::xml_node FreshChild(pugi::xml_node element, const char* name) {
     return child;
 }
 } // namespace
+
+void Conversationalist::ReadBeforeSaving() {
+    if (!id.empty() || xPath.empty() || npcID.empty() || npcID == NarratorId) return;
+    Log::Info("NPC " + npcID + " wasn't loaded yet - emergency loading so we can save!");
+    NetworkLoadNPCData(xPath, npcID);
+}
 
 bool Conversationalist::ToXml(pugi::xml_node npcs) const {
     const pugi::xml_node read = definition.first_child();

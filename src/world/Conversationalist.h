@@ -130,6 +130,8 @@ public:
     // the character holds written over it. False, appending nothing, for the narrator and for a
     // character that has read no element.
     virtual bool ToXml(pugi::xml_node npcs) const;
+    // Reads the definition now when it has not been read yet, so that saving does not drop it.
+    void ReadBeforeSaving();
 
     // Removes every character but the narrator, whose object outlives scenarios, and empties the registry.
     static void UnloadNPCs();
@@ -145,6 +147,7 @@ protected:
 private:
     // The element as read, so that writing keeps the parts this build does not interpret.
     pugi::xml_document definition;
+    bool reattemptPending = false;
 
     Engine::Routine WaitBeforeLoadNpcData();
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);

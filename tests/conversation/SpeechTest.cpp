@@ -4,12 +4,20 @@
 #include "conversation/SpeechLine.h"
 #include "core/UserSettings.h"
 #include "core/XmlHelper.h"
+#include "engine/speech/Base64.h"
+#include "engine/speech/SpeechSynthesizer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "scenario/AnimationOverrider.h"
 #include "engine/ui/Text.h"
 #include "scenario/ResponseFixture.h"
+#include "scenario/ScenarioManager.h"
+#include "world/GoogleSpeechDownloader.h"
+#include "world/VoiceServices.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 
 using Engine::LogLevel;
@@ -156,6 +164,85 @@ TEST_F(SpeechTest, AResponseSpeaksThroughItsCharacterAfterTheDelay) {
     EXPECT_EQ(bob.npcText->ShownText(), "");
     Step(70, 1.f / 60.f);
     EXPECT_EQ(bob.npcText->ShownText(), "Take it with food.");
+}
+
+} // namespace
+
+namespace {
+
+// A speech service that answers when the test says so.
+class ScriptedVoice : public Engine::SpeechSynthesizer {
+public:
+    explicit ScriptedVoice(std::vector<Answer>& pending) : pending(pending) {}
+    std::string_view name() const override { return "scripted voice"; }
+    void Synthesize(const Engine::SpeechRequest&, Answer answer) override { pending.push_back(std::move(answer)); }
+    std::vector<Answer>& pending;
+};
+
+class SpeechAudioTest : public SpeechTest {
+protected:
+    SpeechAudioTest() {
+        Velmora::VoiceServices::Use(std::make_unique<ScriptedVoice>(pending));
+        Velmora::Globals::scenarioManager = scenario->gameObject().AddComponent<Velmora::ScenarioManager>();
+        scenario->fullDirectory = dataDir / "Voiced_en_au";
+        std::filesystem::create_directories(audio);
+        for (const char* clip : {"old.mp3", "shared.mp3"}) std::ofstream(audio / clip) << "old recording";
+        Speaker("bob").gcVoice.ssmlGender = Velmora::VoiceSettings::SsmlVoiceGender::Female;
+    }
+    ~SpeechAudioTest() override { Velmora::VoiceServices::Use(std::unique_ptr<Engine::SpeechSynthesizer>()); }
+
+    // Answers the one request the service holds.
+    void Answer(const std::string& audioBytes, const std::string& error) {
+        Step();
+        ASSERT_EQ(pending.size(), 1u);
+        const auto answer = std::move(pending.front());
+        pending.clear();
+        answer(error.empty() ? Engine::Base64::Encode(audioBytes) : "", error);
+        Step();
+    }
+
+    std::vector<Engine::SpeechSynthesizer::Answer> pending;
+    const std::filesystem::path audio = dataDir / "Voiced_en_au" / "Audio";
+};
+
+TEST_F(SpeechAudioTest, ANewRecordingReplacesTheOldOnlyOnceWrittenAndAFailureChangesNothing) {
+    const auto speech = ReadSpeech(R"(<speech npcid="bob">
+        <line isChanged="True"><text>Hi</text><clip>old.mp3</clip></line>
+        <line isChanged="True"><text>Bye</text><clip>shared.mp3</clip></line>
+        <line isChanged="True"><text>Later</text><clip>shared.mp3</clip></line>
+        <line><text>Away</text><clip>../outside.mp3</clip></line></speech>)",
+                                   "bob");
+    SpeechLine& hi = *speech->speechLines[0];
+    SpeechLine& bye = *speech->speechLines[1];
+    SpeechLine& later = *speech->speechLines[2];
+    EXPECT_EQ(speech->speechLines[3]->clip, "") << "a clip is a plain name inside the Audio folder";
+
+    hi.GenerateAudio();
+    Step();
+    EXPECT_TRUE(std::filesystem::exists(audio / "old.mp3")) << "kept until the new recording is written";
+    Answer("ID3 new", "");
+    EXPECT_EQ(hi.clip, hi.SynthesizedClipName());
+    EXPECT_FALSE(hi.isChanged);
+    EXPECT_TRUE(std::filesystem::exists(audio / hi.clip));
+    EXPECT_FALSE(std::filesystem::exists(audio / "old.mp3"));
+
+    // The same text again gives the same name: the file just written stays.
+    hi.isChanged = true;
+    hi.GenerateAudio();
+    Answer("ID3 newer", "");
+    EXPECT_TRUE(std::filesystem::exists(audio / hi.clip));
+
+    bye.GenerateAudio();
+    Answer("", "the voice is hoarse");
+    EXPECT_EQ(bye.clip, "shared.mp3");
+    EXPECT_TRUE(bye.isChanged);
+    EXPECT_TRUE(logs.Contains("Displaying Error Message Failed to download voice line [the voice is hoarse]. \n[Bye]"));
+    EXPECT_EQ(Velmora::GoogleSpeechDownloader::requestsActive, 0) << "the queue moves on";
+
+    later.GenerateAudio();
+    Answer("ID3 later", "");
+    EXPECT_EQ(later.clip, later.SynthesizedClipName());
+    EXPECT_TRUE(std::filesystem::exists(audio / "shared.mp3")) << "another line still plays it";
 }
 
 } // namespace

@@ -74,9 +74,20 @@ TEST_F(AttackableEntityTest, APunchedPacifistStillCostsPointsWhenItFleesAndTheSc
     EXPECT_TRUE(Ended());
 }
 
-TEST_F(AttackableEntityTest, ADeadCharacterSaysNothing) {
+TEST_F(AttackableEntityTest, ADeadCharacterSaysNothingAndIgnoresPunches) {
     AttackableEntity& bob = Body("bob");
     bob.dead = true;
+    bob.Punched();
+    Step(10, 0.1f);
+    EXPECT_EQ(Total(), 0);
+    EXPECT_FALSE(Announced("bob.fled"));
+    // A scripted shot is looked up under the id the event bus fires, whatever the id's case.
+    AttackableEntity& ann = Body("Ann");
+    JournalEvent("ann.shot");
+    ann.Shot(nullptr);
+    EXPECT_FALSE(ann.dead);
+    EXPECT_EQ(Total(), 0);
+
     auto speech = std::make_shared<Velmora::Speech>();
     speech->npcid = "bob";
     speech->speechLines.push_back(std::make_shared<Velmora::SpeechLine>("Hello"));

@@ -137,11 +137,62 @@ TEST_F(ConversationalistTest, WaitsForTheScenarioToBeAvailableLocallyBeforeItIsR
     EXPECT_TRUE(logs.Contains(
         "Conversationalist::BaseNetworkLoadNPCData:: Scenario is not available locally. Waiting..."));
 
+    // Asking again meanwhile, as talking to it does, schedules no further attempts.
+    const auto reads = [&] {
+        return std::ranges::count_if(logs.Lines(), [](const auto& line) {
+            return line.text.find("Loading NPC data for customer") != std::string::npos;
+        });
+    };
+    const auto before = reads();
+    customer->talk(nullptr);
+    customer->talk(nullptr);
+    EXPECT_FALSE(customer->ready);
+    Step(11, 0.05f);
+    EXPECT_EQ(reads(), before + 3) << "the two asks and one attempt";
+
     scenario->upToDate = true;
     Step(12, 0.05f);
     EXPECT_TRUE(customer->ready);
     EXPECT_EQ(customer->readyState, ReadyState::Ready);
     EXPECT_EQ(customer->objectName, "Jess Arden");
+    const auto readyReads = reads();
+    Step(40, 0.05f);
+    EXPECT_EQ(reads(), readyReads) << "no attempt is left once it is ready";
+}
+
+TEST_F(ConversationalistTest, ASecondReadOfAReadyCharacterChangesNothing) {
+    WriteScenario(R"(<NPC id="customer" name="Jess Arden"><spawn atLoad="true">Counter</spawn><dialog>
+        <option id="hi"><class>Greet</class><roles/><dependencies/><text>Hello</text></option></dialog></NPC>)");
+    Conversationalist* customer = AddCharacter("customer");
+    WaitForReading();
+    ASSERT_TRUE(customer->ready);
+    const auto options = customer->allDialogOptions;
+    customer->objectName = "Jess Arden-Lee";
+    customer->NetworkLoadNPCData(customer->xPath, "customer");
+    EXPECT_EQ(customer->objectName, "Jess Arden-Lee");
+    EXPECT_EQ(customer->allDialogOptions, options) << "the options read first are kept";
+}
+
+// Saving before a character has read its definition reads it first; one that cannot be read is
+// left out rather than written blank.
+TEST_F(ConversationalistTest, SavingReadsAnUnreadCharacterFirstAndLeavesOutOneThatCannotBeRead) {
+    WriteScenario(Customer);
+    Conversationalist* customer = AddCharacter("customer");
+    Conversationalist* ghost = AddCharacter("ghost");
+    Step(); // registered, not read yet
+    // As the scenario writer does for every registered character.
+    pugi::xml_document saved;
+    const pugi::xml_node npcs = saved.append_child("NPCs");
+    for (Conversationalist* character : {customer, ghost}) {
+        character->ReadBeforeSaving();
+        character->ToXml(npcs);
+    }
+    EXPECT_TRUE(logs.Contains("NPC customer wasn't loaded yet - emergency loading so we can save!"));
+    EXPECT_STREQ(npcs.find_child_by_attribute("NPC", "id", "customer").child_value("examine"),
+                 "Holding a cough syrup.");
+    EXPECT_FALSE(npcs.find_child_by_attribute("NPC", "id", "ghost"));
+    EXPECT_TRUE(customer->ready);
+    EXPECT_TRUE(ghost->ready);
 }
 
 TEST_F(ConversationalistTest, NothingIsReadOrRegisteredWhereItCannotBeFound) {

@@ -1,0 +1,44 @@
+#include "world/TakeableThermometer.h"
+
+#include "core/GameScreen.h"
+#include "core/Globals.h"
+#include "core/SafeLocalize.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/Format.h"
+#include "scenario/Scenario.h"
+#include "world/Conversationalist.h"
+
+namespace Velmora {
+
+ENGINE_REGISTER_TYPE(Velmora::TakeableThermometer, Velmora::TakeableProjectileWeapon, "Velmora.TakeableThermometer") {}
+
+InteractiveObject::VerbTable TakeableThermometer::getMenuOptions(bool fetchAll) {
+    VerbTable verbs;
+    const auto add = [&](bool offered, const char* verb, auto handler) {
+        if (offered || fetchAll)
+            verbs.emplace_back(verb, [this, handler](InteractiveObject* t) { return (this->*handler)(t); });
+    };
+    add(isTaken && !isEquipped, "use", &TakeableThermometer::equip);
+    add(isTaken && isEquipped, "unequip", &TakeableThermometer::unequip);
+    add(isTaken && isEquipped && !HeldByPlayer(), "check_temperature", &TakeableThermometer::UseOn);
+    return verbs;
+}
+
+std::string TakeableThermometer::UseOn(InteractiveObject* target) {
+    if (!target) return "";
+    auto* character = target->gameObject().GetComponent<Conversationalist>();
+    if (character && character->vitals) {
+        GameScreen::ShowGameText("Temperature: " + Engine::Format::Fixed(character->vitals->temperature, 1));
+        if (Scenario* scenario = Globals::scenario.Get())
+            scenario->NotifyEvents("player.Temperature." + character->npcID);
+        unequip(target);
+    } else {
+        GameScreen::ShowGameText(SafeLocalize::Localize("ErrorMessage/Cant get a reading"));
+    }
+    if (Engine::GameObject* menu = Globals::contextMenu.Get())
+        menu->SendMessage("PauseInteraction", {}, Engine::SendMessageOptions::DontRequireReceiver);
+    return "";
+}
+
+} // namespace Velmora
