@@ -3,7 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
+
+// An ID3 tag or an MPEG audio frame sync at the start, and more than a header's worth of data.
+bool LooksLikeMp3(const std::string& bytes) {
+    if (bytes.size() < 1024) return false;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    return bytes.compare(0, 3, "ID3") == 0 || (byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0);
+}
 
 void SynthesizeOneLine(benchmark::State& state) {
     Engine::SpeechRequest request;
@@ -12,7 +21,14 @@ void SynthesizeOneLine(benchmark::State& state) {
     request.gender = Engine::SpeechRequest::Gender::Male;
     for (auto _ : state) {
         auto spoken = Engine::LocalSpeechSynthesizer::SynthesizeNow(request);
-        if (!spoken.error.empty()) state.SkipWithError(spoken.error.c_str());
+        if (!spoken.error.empty()) {
+            state.SkipWithError(spoken.error.c_str());
+            break;
+        }
+        if (!LooksLikeMp3(spoken.mp3)) {
+            state.SkipWithError("the recording is not MP3 audio");
+            break;
+        }
         benchmark::DoNotOptimize(spoken.mp3);
     }
 }

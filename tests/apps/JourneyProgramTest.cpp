@@ -1,5 +1,7 @@
 #include "apps/JourneyProgramTest.h"
 
+#include <map>
+
 #include "localservice/Database.h"
 #include "localservice/Statement.h"
 
@@ -12,7 +14,8 @@ std::string ReadText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void JourneyProgramTest::RememberGuest(const std::filesystem::path& dataFolder) {
+void JourneyProgramTest::RememberGuest(const std::filesystem::path& dataFolder,
+                                       const std::map<std::string, std::string>& preferences) {
     // A guest needs no password, so no slow hashing; its token is what a remembered sign-in stores.
     const auto guest = Api("register_guest", {{"simulationID", std::to_string(SimulationId)}});
     ASSERT_TRUE(guest);
@@ -20,9 +23,13 @@ void JourneyProgramTest::RememberGuest(const std::filesystem::path& dataFolder) 
     const auto session = SetCookie(guest, "ci_session_sg");
     const auto token = SetCookie(guest, "sg_persistent_login");
     ASSERT_TRUE(session && token);
-    const auto saved = Api("save_preference", {{"name", "FirstTimeSetupCompleted"}, {"value", "1"}}, session);
-    ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->status, 200) << saved->body;
+    std::map<std::string, std::string> stored = preferences;
+    stored.emplace("FirstTimeSetupCompleted", "1");
+    for (const auto& [name, value] : stored) {
+        const auto saved = Api("save_preference", {{"name", name}, {"value", value}}, session);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->status, 200) << saved->body;
+    }
     nlohmann::json store;
     store["user"] = {{"type", "string"}, {"value", Json(guest).value("username", "")}};
     store["persistent_login_token"] = {{"type", "string"}, {"value", *token}};

@@ -3,6 +3,7 @@
 #include "local-service/LocalServiceTest.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ protected:
     JourneyProgramTest() { Start(ProgramSettings()); }
 
     // A guest who has finished the first-time setup, remembered in the device store of the program
-    // data folder `dataFolder`, so that the program signs in with the token at start.
-    void RememberGuest(const std::filesystem::path& dataFolder);
+    // data folder `dataFolder`, so that the program signs in with the token at start; `preferences`
+    // are stored for it on the service too.
+    void RememberGuest(const std::filesystem::path& dataFolder,
+                       const std::map<std::string, std::string>& preferences = {});
     // The session logs the service has received.
     std::vector<std::string> StoredSessionLogs();
 };

@@ -3,6 +3,7 @@
 
 #include "engine/io/Zip.h"
 #include "engine/io/ZipBuilder.h"
+#include "engine/speech/LocalSpeechSynthesizer.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -428,6 +429,88 @@ TEST_F(ScenarioJourneyProgramTest, TheCharacterTalkedToFacesTheLearnerAndBlinks)
         << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("Script: customer faces the player."));
     EXPECT_THAT(velmora.output, HasSubstr("Script: customer blinked."));
+}
+
+// A customer whose answer speaks two recorded lines: the voice clips are made by the local speech
+// backend and shipped in the package's "Audio" folder. The learner, a pharmacist, is offered only the
+// question their role allows until the answer makes the follow-up possible; the answer speaks both
+// lines with their clips, cheers the customer up and scores, the question is then shown as said,
+// and the follow-up ends the visit with the score on the card and on the service.
+TEST_F(ScenarioJourneyProgramTest, TheLearnersQuestionIsAnsweredInTwoVoicedLinesThatMoveTheMoodAndScore) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    RememberGuest(velmora.dataFolder, {{"playerDefaultRole", "4"}}); // a pharmacist
+    const std::string name = "Voiced Visit_en_au";
+    const fs::path folder = velmora.folder / "voiced" / name;
+    fs::create_directories(folder / "Audio");
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"customer_days", "About three days now."}, {"customer_nights", "It keeps me awake at night."}};
+    std::string spoken;
+    for (const auto& [clip, text] : lines) {
+        Engine::SpeechRequest request;
+        request.text = text;
+        request.languageCode = "en-AU";
+        request.gender = Engine::SpeechRequest::Gender::Female;
+        const auto voice = Engine::LocalSpeechSynthesizer::SynthesizeNow(request);
+        ASSERT_EQ(voice.error, "");
+        std::ofstream(folder / "Audio" / (clip + ".mp3"), std::ios::binary) << voice.mp3;
+        spoken += "<line isChanged=\"False\"><text>" + text + "</text><clip>" + clip + ".mp3</clip></line>";
+    }
+    std::string xml = ReadText(Samples / CoughAdvice / "scenario.xml");
+    xml = std::regex_replace(xml, std::regex("<name>Cough Advice</name>"), "<name>Voiced Visit</name>");
+    xml = std::regex_replace(xml, std::regex("<max_score>10</max_score>"), "<max_score>4</max_score>");
+    xml = std::regex_replace(xml, std::regex("<actions>[\\s\\S]*</NPCs>"), R"(<actions>
+    <interact_response explicit="customer.sleep"><response id="ended"><event>end_scenario</event></response>
+    </interact_response></actions>
+  <NPCs><NPC id="customer" name="Jess Arden" class="Customer" avatar="WomanCasual">
+    <spawn atLoad="true">Counter</spawn>
+    <dialog>
+      <option id="symptoms"><class>Questions</class><roles><pharmacist/></roles><dependencies/>
+        <text>How long have you had the cough?</text>
+        <response id="told"><dependencies/><score modifier="4">Asked how long the cough has lasted</score>
+          <mood npcid="customer" anger="0" happiness="0.5"/>
+          <speech npcid="customer" delay="0">)" + spoken + R"(</speech></response></option>
+      <option id="prescribe"><class>Questions</class><roles><doctor/></roles><dependencies/>
+        <text>I will write you a prescription.</text></option>
+      <option id="sleep"><class>Questions</class><roles><pharmacist/></roles>
+        <dependencies>customer.symptoms</dependencies><text>Is it keeping you awake?</text></option>
+    </dialog></NPC></NPCs>)");
+    std::ofstream(folder / "scenario.xml", std::ios::trunc) << xml;
+    ASSERT_TRUE(Engine::Zip::CreateFromDirectory(folder, catalogue / (name + ".zip"), true));
+    const Listing listed = Listed(name);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "talk customer\n"
+                                           "wait-menu DialogMenu\n"
+                                           "expect-options symptoms\n"
+                                           "choose symptoms\n"
+                                           "expect-speech customer About three days now.\n"
+                                           "expect-voice customer customer_days\n"
+                                           "expect-speech customer It keeps me awake at night.\n"
+                                           "expect-voice customer customer_nights\n"
+                                           "expect-mood customer 0 0.5\n"
+                                           "wait-silent customer\n"
+                                           "expect-options symptoms*, sleep\n"
+                                           "choose sleep\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "wait-menu Velmora.PharmacyScoreCardMenu timeout=30\n"
+                                           "expect-text \"Game System/Main Menu/Score Card Canvas/Panel/"
+                                           "Summary/Points\" 4 / 4\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    // Each line shows as long as its clip plays and then its reading time.
+    const std::regex voiced(R"(customer speaks with the voice clip (\w+) \(([0-9.]+) s\) while the line shows for ([0-9.]+) s)");
+    int voicedLines = 0;
+    for (auto it = std::sregex_iterator(velmora.output.begin(), velmora.output.end(), voiced);
+         it != std::sregex_iterator(); ++it, ++voicedLines) {
+        const float clipLength = std::stof((*it)[2]);
+        EXPECT_GT(clipLength, 0.5f) << (*it)[1];
+        EXPECT_GT(std::stof((*it)[3]), clipLength) << (*it)[1];
+    }
+    EXPECT_EQ(voicedLines, 2) << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 4);
 }
 
 // The learner looks at the packet on the counter, examines it and takes it, then finds it in the
