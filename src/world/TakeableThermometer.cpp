@@ -8,10 +8,16 @@
 #include "engine/text/Format.h"
 #include "scenario/Scenario.h"
 #include "world/Conversationalist.h"
+#include "world/PlayerManager.h"
 
 namespace Velmora {
 
 ENGINE_REGISTER_TYPE(Velmora::TakeableThermometer, Velmora::TakeableProjectileWeapon, "Velmora.TakeableThermometer") {}
+
+namespace {
+// What touching a patient leaves on the learner's hands.
+constexpr float HandGerms = 0.5f;
+} // namespace
 
 InteractiveObject::VerbTable TakeableThermometer::getMenuOptions(bool fetchAll) {
     VerbTable verbs;
@@ -33,6 +39,11 @@ std::string TakeableThermometer::UseOn(InteractiveObject* target) {
         if (Scenario* scenario = Globals::scenario.Get())
             scenario->NotifyEvents("player.Temperature." + character->npcID);
         unequip(target);
+        PlayerManager* player = Globals::playerManager.Get();
+        const Scenario* scenario = Globals::scenario.Get();
+        if (player && HeldByPlayer())
+            player->AddHandGerms(HandGerms, scenario && scenario->scenarioManifestItem.enforceHandHygiene,
+                                 "ScoreCard/Checked vitals");
     } else {
         GameScreen::ShowGameText(SafeLocalize::Localize("ErrorMessage/Cant get a reading"));
     }

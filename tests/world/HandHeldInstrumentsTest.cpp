@@ -212,10 +212,12 @@ TEST_F(HandHeldInstrumentsTest, TheThermometerReadsACharactersTemperatureAndIsNo
     Testing::JournalCharacter& bob = Bob(1.f);
     bob.vitals = std::make_unique<PatientVitals>(nullptr);
     bob.vitals->temperature = 37.f;
+    const float germs = Globals::playerManager->GetHandGerms();
     thermometer.UseOn(&Pointed(bob));
     EXPECT_EQ(shown.back(), "Temperature: 37.0");
     EXPECT_TRUE(Fired("player.temperature.bob"));
     EXPECT_FALSE(thermometer.isEquipped);
+    EXPECT_FLOAT_EQ(Globals::playerManager->GetHandGerms(), germs + 0.5f) << "the learner touched the patient";
 
     bob.gameObject().GetComponent<AttackableEntity>()->Shot(&thermometer.gameObject());
     EXPECT_FALSE(Fired("bob.shot")) << "pointing the thermometer is no attack";
