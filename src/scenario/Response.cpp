@@ -1,6 +1,7 @@
 #include "scenario/Response.h"
 
 #include "conversation/Speech.h"
+#include "conversation/TranslationRequests.h"
 #include "core/DialogMenus.h"
 #include "core/Globals.h"
 #include "core/UserSettings.h"
@@ -112,6 +113,12 @@ void Response::LoadFromXml(Conversationalist* npc, pugi::xml_node node, const st
     dependency->CreateExpression(XmlHelper::CheckAndSetString(node, "dependencies", true));
     score = std::make_shared<Score>();
     score->LoadFromXml(node.child("score"));
+    if (!score->rationale.empty())
+        TranslationRequests::Queue(score->rationale, [weak = std::weak_ptr<Score>(score)](
+                                                         const std::string& translated, const std::string& error) {
+            if (const std::shared_ptr<Score> alive = weak.lock()) alive->OnTranslationReady(translated, error);
+            GoogleTranslateBuffer::RequestCompleted();
+        });
     spawns = SpawnEvent::LoadFromXml(ChildrenNamed(node, "spawn"));
     moods = MoodModifier::LoadFromXml(ChildrenNamed(node, "mood"));
     vitalsModifiers = VitalsModifier::LoadFromXml(ChildrenNamed(node, "vital"));

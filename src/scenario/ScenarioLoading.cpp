@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "conversation/TranslationRequests.h"
 #include "core/GameSounds.h"
 #include "core/Globals.h"
 #include "core/MenuNavigation.h"
@@ -262,6 +263,11 @@ void Scenario::FinishLoading() {
             }
         }
         requiresTranslation = true;
+        TranslationRequests::Queue(scenarioManifestItem.desc, [self = Engine::Ref<Scenario>(this)](
+                                                                  const std::string& text, const std::string& error) {
+            if (self) self->OnTranslationReadyDescription(text, error);
+            GoogleTranslateBuffer::RequestCompleted();
+        });
     }
     Engine::Log::Info("Scenario::LoadScenario:: Loading scene... [" + sceneName + "]");
     GameSounds::PlayMusic(startingMusic);

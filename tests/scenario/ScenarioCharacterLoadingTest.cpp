@@ -230,6 +230,10 @@ TEST_F(ScenarioCharacterLoadingTest, AnAutoTranslatedScenarioIsSavedOnceAsALocal
     EXPECT_EQ(option.find("How long"), std::string::npos) << option;
     const std::string line = saved.select_node("//option[@id='symptoms']//line/text").node().text().get();
     EXPECT_EQ(line.find("three days"), std::string::npos) << line;
+    const std::string rationale = saved.select_node("//response[@id='advised']/score").node().text().get();
+    EXPECT_EQ(rationale.find("Recommended"), std::string::npos) << rationale;
+    const std::string description = saved.select_node("/scenario/meta/description").node().text().get();
+    EXPECT_EQ(description.find("A customer with"), std::string::npos) << description;
     EXPECT_EQ(ReadText(online / "Cough Advice_en_au" / "scenario.xml"), source);
 
     Scenario::StartLoadingScenario(english);
