@@ -49,7 +49,7 @@ public:
     OpenDialogue() {
         Engine::Log::SetEchoToStandardError(false);
         Engine::Log::SetFile({});
-        Engine::DataFolder::SetContentRoot(fs::path(__FILE__).parent_path().parent_path() / "data");
+        Engine::DataFolder::SetContentRoot(fs::path(VELMORA_SOURCE_DIR) / "data");
         auto* managers = Engine::GameObject::Create("Managers");
         scenario = managers->AddComponent<Scenario>();
         Velmora::Globals::scenario = scenario;

@@ -67,14 +67,16 @@ void TakeableProjectileWeapon::ResetState() {
 
 InteractiveObject::VerbTable TakeableProjectileWeapon::getMenuOptions(bool fetchAll) {
     VerbTable verbs = TakeableObject::getMenuOptions(fetchAll);
-    const auto add = [&](bool offered, const char* verb, auto handler) {
-        if (offered || fetchAll)
-            verbs.emplace_back(verb, [this, handler](InteractiveObject* t) { return (this->*handler)(t); });
-    };
-    add(isTaken && !isEquipped, "equip", &TakeableProjectileWeapon::equip);
-    add(isTaken && isEquipped, "unequip", &TakeableProjectileWeapon::unequip);
-    add(isTaken && isEquipped && !HeldByPlayer(), "fire", &TakeableProjectileWeapon::UseOn);
+    AddVerb(verbs, isTaken && !isEquipped, fetchAll, "equip", &TakeableProjectileWeapon::equip);
+    AddVerb(verbs, isTaken && isEquipped, fetchAll, "unequip", &TakeableProjectileWeapon::unequip);
+    AddVerb(verbs, isTaken && isEquipped && !HeldByPlayer(), fetchAll, "fire", &TakeableProjectileWeapon::UseOn);
     return verbs;
+}
+
+void TakeableProjectileWeapon::AddVerb(VerbTable& verbs, bool offered, bool fetchAll, const char* verb,
+                                       std::string (TakeableProjectileWeapon::*handler)(InteractiveObject*)) {
+    if (offered || fetchAll)
+        verbs.emplace_back(verb, [this, handler](InteractiveObject* t) { return (this->*handler)(t); });
 }
 
 Engine::GameObject* TakeableProjectileWeapon::Holder() const {

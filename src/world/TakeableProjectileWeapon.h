@@ -54,6 +54,9 @@ protected:
     Engine::GameObject* Holder() const;
     bool HeldByPlayer() const;
     void UpdateAnimationState();
+    // Adds `verb` to `verbs` when it is offered or every verb is asked for; handlers run virtually.
+    void AddVerb(VerbTable& verbs, bool offered, bool fetchAll, const char* verb,
+                 std::string (TakeableProjectileWeapon::*handler)(InteractiveObject*));
     // The name events give `object`: its interactive object's or character's name, else "player"
     // for the avatar, else the scene object's own name.
     static std::string EventName(Engine::GameObject& object);

@@ -21,13 +21,10 @@ constexpr float HandGerms = 0.5f;
 
 InteractiveObject::VerbTable TakeableThermometer::getMenuOptions(bool fetchAll) {
     VerbTable verbs;
-    const auto add = [&](bool offered, const char* verb, auto handler) {
-        if (offered || fetchAll)
-            verbs.emplace_back(verb, [this, handler](InteractiveObject* t) { return (this->*handler)(t); });
-    };
-    add(isTaken && !isEquipped, "use", &TakeableThermometer::equip);
-    add(isTaken && isEquipped, "unequip", &TakeableThermometer::unequip);
-    add(isTaken && isEquipped && !HeldByPlayer(), "check_temperature", &TakeableThermometer::UseOn);
+    AddVerb(verbs, isTaken && !isEquipped, fetchAll, "use", &TakeableProjectileWeapon::equip);
+    AddVerb(verbs, isTaken && isEquipped, fetchAll, "unequip", &TakeableProjectileWeapon::unequip);
+    AddVerb(verbs, isTaken && isEquipped && !HeldByPlayer(), fetchAll, "check_temperature",
+            &TakeableProjectileWeapon::UseOn);
     return verbs;
 }
 
