@@ -23,10 +23,6 @@ ENGINE_REGISTER_TYPE(Calyra::PharmacyImageEffectsManager, Velmora::ImageEffectsM
         .Field("bloomIntensity", &PharmacyImageEffectsManager::bloomIntensity);
 }
 
-ENGINE_REGISTER_TYPE(Calyra::ConsumptionFilter, Engine::ImageEffect, "Calyra.ConsumptionFilter") {
-    type.Field("value", &ConsumptionFilter::value);
-}
-
 namespace {
 bool StartsWithAny(const std::string& code, std::initializer_list<std::string_view> prefixes) {
     for (std::string_view prefix : prefixes)

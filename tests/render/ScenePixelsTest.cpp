@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/RenderQuality.h"
 #include "engine/core/Transform.h"
 #include "engine/model/ParticleSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "pharmacy/ConsumptionFilter.h"
 #include "world/ShaderControlEffect.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -187,6 +189,61 @@ TEST_F(ScenePixelsTest, ParticlesShowAlongTheirStreamInTheirColour) {
     EXPECT_EQ(CountInside(StepAndCapture(), Engine::Rect(0.f, 0.f, Width / 2.f - 60.f, Height), reddish), 0);
     particles->SetEnabled(false);
     EXPECT_EQ(CountInside(StepAndCapture(), stream, reddish), 0);
+}
+
+// The consumption filters change the picture by their kind and strength: blood closes in from the
+// corners, the blur softens the box's edge, the wave moves it and the glow lights the sky beside a
+// white box; at their rest strengths the picture stays as it was.
+TEST_F(ScenePixelsTest, TheConsumptionFiltersChangeThePictureByKindAndStrength) {
+    using Calyra::ConsumptionFilter;
+    Engine::Material white;
+    white.color = Engine::Color::white;
+    white.lit = false;
+    AddBox(white);
+    const Engine::PixelImage plain = StepAndCapture();
+    const auto changed = [&](const Engine::PixelImage& seen, const Engine::Rect& where) {
+        int count = 0;
+        for (int y = static_cast<int>(where.yMin()); y < static_cast<int>(where.yMax()); ++y)
+            for (int x = static_cast<int>(where.xMin()); x < static_cast<int>(where.xMax()); ++x)
+                if (!Near(PixelAt(plain, x, y), PixelAt(seen, x, y), 4)) ++count;
+        return count;
+    };
+    // The box spans about 143 pixels around the centre; its right edge and the sky beyond it.
+    const Engine::Rect edge(Width / 2.f + 55.f, Height / 2.f - 20.f, 40.f, 40.f);
+    const Engine::Rect corner(0.f, 0.f, 60.f, 60.f);
+    const Engine::Rect centre(Width / 2.f - 20.f, Height / 2.f - 20.f, 40.f, 40.f);
+    struct Case {
+        const char* what;
+        ConsumptionFilter::Kind kind;
+        float strength;
+        bool edgeChanges, cornerChanges;
+    };
+    const Case cases[] = {
+        {"blood at rest", ConsumptionFilter::Kind::Blood, 1.f, false, false},
+        {"blood", ConsumptionFilter::Kind::Blood, 0.3f, false, true},
+        {"blur at rest", ConsumptionFilter::Kind::Blur, 0.f, false, false},
+        {"blur", ConsumptionFilter::Kind::Blur, 5.f, true, false},
+        {"wave at rest", ConsumptionFilter::Kind::Eyes, 0.f, false, false},
+        {"wave", ConsumptionFilter::Kind::Eyes, 15.f, true, false},
+        {"glow at rest", ConsumptionFilter::Kind::Bloom, 0.f, false, false},
+        {"glow", ConsumptionFilter::Kind::Bloom, 6.f, true, false},
+    };
+    for (const Case& c : cases) {
+        auto* filter = camera->gameObject().AddComponent<ConsumptionFilter>();
+        filter->kind = c.kind;
+        filter->value = c.strength;
+        const Engine::PixelImage seen = StepAndCapture();
+        EXPECT_EQ(changed(seen, edge) > 20, c.edgeChanges) << c.what;
+        EXPECT_EQ(changed(seen, corner) > 20, c.cornerChanges) << c.what;
+        if (c.kind == ConsumptionFilter::Kind::Blood) {
+            EXPECT_EQ(changed(seen, centre), 0) << c.what;
+            if (c.cornerChanges) {
+                EXPECT_GT(PixelAt(seen, 5.f, 5.f).r, PixelAt(seen, 5.f, 5.f).b + 30) << c.what;
+            }
+        }
+        Engine::Object::Destroy(filter);
+        Step();
+    }
 }
 
 // A camera's image effect draws its picture again through the effect's material: the channel mask

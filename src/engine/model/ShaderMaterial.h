@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 
 namespace Engine {
 
-// A stored material: the shader a full-screen pass or surface is drawn with and the keywords that
-// switch that shader's variants. One instance per name is shared, so a keyword set through one
+// A stored material: the shader a full-screen pass or surface is drawn with, the keywords that
+// switch that shader's variants and the numbers it is given (uniforms of the same names). One instance per name is shared, so a keyword set through one
 // holder shows wherever the material is used.
 class ShaderMaterial {
 public:
@@ -22,8 +23,12 @@ public:
     void SetShaderKeywords(const std::vector<std::string>& list) { keywords = {list.begin(), list.end()}; }
     const std::set<std::string>& shaderKeywords() const { return keywords; }
 
+    void SetFloat(const std::string& name, float value) { floats[name] = value; }
+    const std::map<std::string, float>& floatParameters() const { return floats; }
+
 private:
     std::set<std::string> keywords;
+    std::map<std::string, float> floats;
 };
 
 } // namespace Engine

@@ -6,8 +6,10 @@
 
 namespace Engine {
 
-// The fragment stages of the full-screen passes, by the shader names stored materials give
-// ("ChannelMask"). Each reads `uSource` at `vUv` and writes `fragColor`; a material's keywords
+// The fragment stages of the full-screen passes, by the shader names materials give: "ChannelMask"
+// (the channels its keywords name), and the consumption filters "BloodVision", "FocusBlur",
+// "EyeWave" and "BloomGlow", each driven by the material's number "uStrength". Each reads `uSource`
+// at `vUv` (with `uTexel`, one pixel, and `uTime`) and writes `fragColor`; a material's keywords
 // become `#define`s, so one source yields a variant per keyword set.
 struct FullScreenShaders {
     static constexpr std::string_view VertexSource = R"(#version 330 core

@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/model/ImageEffect.h"
 #include "engine/model/ShaderMaterial.h"
 #include "engine/render/FullScreenShaders.h"
@@ -48,12 +49,12 @@ RenderTarget* ImageEffectPass::Picture(int index, glm::ivec2 size) {
 }
 
 void ImageEffectPass::Draw(const RenderView& view, bool clear, const DrawScene& drawScene) {
-    std::vector<const ShaderProgram*> passes;
+    std::vector<std::pair<const ShaderProgram*, const ShaderMaterial*>> passes;
     if (view.camera)
         for (ImageEffect* effect : view.camera->gameObject().GetComponents<ImageEffect>())
             if (effect->isActiveAndEnabled())
                 if (const ShaderMaterial* material = effect->OnRenderImage())
-                    if (const ShaderProgram* program = ProgramFor(*material)) passes.push_back(program);
+                    if (const ShaderProgram* program = ProgramFor(*material)) passes.emplace_back(program, material);
     RenderTarget* source = passes.empty() ? nullptr : Picture(0, view.size);
     RenderTarget* spare = source ? Picture(1, view.size) : nullptr;
     if (!source || !spare) {
@@ -86,8 +87,12 @@ void ImageEffectPass::Draw(const RenderView& view, bool clear, const DrawScene& 
             spare->Bind();
             glViewport(0, 0, view.size.x, view.size.y);
         }
-        passes[i]->Use();
-        passes[i]->Set("uSource", 0);
+        const auto& [program, material] = passes[i];
+        program->Use();
+        program->Set("uSource", 0);
+        program->Set("uTexel", glm::vec2(1.f) / glm::vec2(view.size));
+        program->Set("uTime", static_cast<float>(Time::time()));
+        for (const auto& [name, value] : material->floatParameters()) program->Set(name, value);
         source->texture()->Bind(0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         std::swap(source, spare);
