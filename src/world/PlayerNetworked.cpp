@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/PlayerMenus.h"
+#include "core/TransformEx.h"
 #include "core/UserSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,16 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerNetworked, Engine::Behaviour, "Velmora.Playe
 void PlayerNetworked::Start() {
     animator = GetComponent<Engine::Animator>();
     if (!animator) animator = GetComponentInChildren<Engine::Animator>();
+    RideOnTheHead();
     OnStartLocalPlayer();
+}
+
+void PlayerNetworked::RideOnTheHead() {
+    Engine::Transform* head = Helpers::TransformEx::FindRecursively(
+        transform(), [](Engine::Transform& t) { return t.gameObject().name == HeadBone; });
+    if (!head) return;
+    for (Engine::Transform* mount : {headMount.Get(), cameraMount.Get(), cameraMountNoBob.Get()})
+        if (mount && mount->parent() != head) mount->SetParent(head, true);
 }
 
 Engine::Transform* PlayerNetworked::CameraPlace() const {

@@ -34,7 +34,11 @@ public:
     virtual void OnStartLocalPlayer();
 
 private:
+    // The body's head bone, which the mounts ride on so that the view sinks with a seated body.
+    static constexpr const char* HeadBone = "mixamorig:Head";
+
     Engine::Transform* CameraPlace() const;
+    void RideOnTheHead();
 };
 
 } // namespace Velmora
