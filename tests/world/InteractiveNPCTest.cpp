@@ -2,12 +2,17 @@
 #include "world/LipSync.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAudioOutput.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 using Engine::GameObject;
@@ -107,6 +112,24 @@ TEST_F(InteractiveNPCTest, TheVoiceAndBubbleSitOnTheHeadWhichKeepsUpWithItsBone)
     bone->SetPosition(bone->position() - Engine::Vector3(0, 0.6f, 0)); // sitting down
     Step();
     EXPECT_EQ(character->head->position(), bone->position());
+}
+
+// A shipped body coughs aloud: the cough routine's trigger takes its animator into the cough, which
+// plays the cough that fits the character from its head.
+TEST_F(InteractiveNPCTest, AShippedBodyCoughsAloudAsItsCoughRoutineSays) {
+    std::map<std::uint64_t, Engine::AudioVoice> voices;
+    Engine::AudioDevice::Use(std::make_unique<Testing::RecordingOutput>(voices));
+    GameObject::Create("Ears")->AddComponent<Engine::AudioListener>();
+    GameObject* body = Engine::Object::Instantiate(*Engine::Template::Find("WomanCasual"));
+    InteractiveNPC* character = Embody(*body);
+    character->SetCoughing(5.f, true, 0.8f);
+    bool coughed = false;
+    for (int frame = 0; frame < 30 && !coughed; ++frame) {
+        Step(1, 1.f / 60.f);
+        for (const auto& [id, voice] : voices) coughed = coughed || (voice.clip && voice.clip->name() == "female-severe-wet-cough");
+    }
+    EXPECT_TRUE(coughed);
+    Engine::AudioDevice::UseNullOutput(); // before the recorded voices go
 }
 
 TEST_F(InteractiveNPCTest, StoppingACoughEndsItsRoutine) {
