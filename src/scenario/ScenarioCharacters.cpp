@@ -166,6 +166,9 @@ void Scenario::SetUpCharacter(Conversationalist& character, pugi::xml_node eleme
     const pugi::xml_node spawn = element.child("spawn");
     const pugi::xml_attribute atLoad = spawn.attribute("atLoad");
     character.npcID = element.attribute("id").value();
+    // Named before the end of the frame, so that the object index lists it under its name.
+    const std::string name = element.attribute("name").value();
+    character.objectName = name.empty() ? "no_name" : name;
     character.spawnOnLoad = !atLoad || ReadsTrue(atLoad);
     character.classType = element.attribute("class").value();
     character.avatar = element.attribute("avatar").value();

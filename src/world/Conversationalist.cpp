@@ -44,7 +44,7 @@ namespace Velmora {
 
 using Engine::Log;
 
-ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Engine::Behaviour, "Velmora.Conversationalist") {
+ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Velmora::TouchableObject, "Velmora.Conversationalist") {
     type.Field("id", &Conversationalist::id)
         .Field("directory", &Conversationalist::directory)
         .Field("xPath", &Conversationalist::xPath)
@@ -53,8 +53,7 @@ ENGINE_REGISTER_TYPE(Velmora::Conversationalist, Engine::Behaviour, "Velmora.Con
         .Field("classType", &Conversationalist::classType)
         .Field("avatar", &Conversationalist::avatar)
         .Field("spawnPoint", &Conversationalist::spawnPoint)
-        .Field("objectName", &Conversationalist::objectName)
-        .Field("examineText", &Conversationalist::examineText)
+        .Field("willTalk", &Conversationalist::willTalk)
         .Field("disembodied", &Conversationalist::disembodied)
         .Field("selectedClass", &Conversationalist::selectedClass)
         .Field("isTalking", &Conversationalist::isTalking)
@@ -74,6 +73,8 @@ constexpr float MoodBlendSeconds = 0.3f;
 
 void Conversationalist::Awake() {
     readyState = ReadyState::NotStarted;
+    TouchableObject::Awake();
+    defaultBehaviour = "talk";
     FindSpeechBubble();
     FindVoiceSource();
     gcVoice = VoiceSettings::Default();
@@ -90,12 +91,14 @@ void Conversationalist::Start() {
     if (!scenario || scenario->xmlFilename.empty()) return;
     Log::Info("Conversationalist::Start:: " + name() + " npcID: " + npcID + " xPath: " + xPath +
               " directory: " + directory);
-    if (const Conversationalist* holder = Find(npcID); holder && holder != this) {
-        Log::Warning(npcID + " was already loaded!!??");
-        ready = true;
-        return;
+    if (isIndexed) {
+        if (const Conversationalist* holder = Find(npcID); holder && holder != this) {
+            Log::Warning(npcID + " was already loaded!!??");
+            ready = true;
+            return;
+        }
+        Register(npcID);
     }
-    Register(npcID);
     if (directory.empty() || xPath.empty()) {
         const std::string line = "Tried to load NPC data without knowing where to load it. " + name();
         // Every scene holds the narrator, which has no definition to read: not a fault.
@@ -106,10 +109,6 @@ void Conversationalist::Start() {
         return;
     }
     StartCoroutine(WaitBeforeLoadNpcData());
-}
-
-void Conversationalist::OnDestroy() {
-    Unload();
 }
 
 void Conversationalist::Update() {
@@ -221,7 +220,7 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
     definition.reset();
     definition.append_copy(element);
     id = element.attribute("id").as_string();
-    const std::string displayName = element.attribute("name").as_string();
+    const std::string readName = element.attribute("name").as_string();
     examineText = element.child("examine").text().as_string();
     TranslationRequests::Queue(examineText, [self = Engine::Ref<Conversationalist>(this)](
                                                 const std::string& translated, const std::string& error) {
@@ -234,7 +233,8 @@ void Conversationalist::ReadDefinition(pugi::xml_node element) {
         GoogleTranslateBuffer::RequestCompleted();
     });
     gcVoice = VoiceSettings::FromXml(element.child("voice"));
-    objectName = displayName.empty() ? "no_name" : displayName;
+    objectName = readName.empty() ? "no_name" : readName;
+    DoTranslation();
     allDialogOptions = LoadDialogOptions(element.child("dialog"));
     if (!vitals) return;
     vitals->npcid = npcID;
@@ -333,6 +333,7 @@ void Conversationalist::Unload() {
     // Every entry of this character (its loader id and its read id), and no other: a duplicate id
     // must not drop the character registered first.
     std::erase_if(allConversationalists, [this](const auto& entry) { return entry.second == this; });
+    TouchableObject::Unload();
 }
 
 void Conversationalist::UnloadNPCs() {
@@ -405,12 +406,50 @@ const Conversationalist* ActiveCharacter(std::string_view characterId) {
 
 } // namespace
 
+void Conversationalist::LoadNowWhenNotReady() {
+    if (ready || xPath.empty()) return;
+    Log::Info("Conversationalist::getMenuOptions::Safeguard Loading NPC data! " + objectName);
+    NetworkLoadNPCData(xPath, npcID);
+}
+
+InteractiveObject::VerbTable Conversationalist::getMenuOptions(bool fetchAll) {
+    LoadNowWhenNotReady();
+    VerbTable verbs = TouchableObject::getMenuOptions(fetchAll);
+    const auto add = [&](bool offered, const char* verb, std::function<void()> act) {
+        if (offered)
+            verbs.emplace_back(verb, [act = std::move(act)](InteractiveObject*) {
+                act();
+                return std::string();
+            });
+    };
+    if (willTalk || fetchAll)
+        verbs.emplace_back("talk", [this](InteractiveObject*) { return talk(interactingEntity.Get()); });
+    add(fetchAll || DialogMenus::Requesting(), "close", [] { DialogMenus::Close(false); });
+    add(fetchAll, "kill", [this] {
+        if (AttackableEntity* body = attackableEntity.Get()) body->Shot(nullptr);
+    });
+    add(fetchAll, "fall down", [this] { StartCoroutine(FallDown()); });
+    add(fetchAll, "get up", [this] { GetUp(); });
+    return verbs;
+}
+
+Engine::Routine Conversationalist::FallDown() {
+    Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>();
+    if (animator) animator->SetTrigger("falling_down");
+    co_await Engine::FixedStep();
+    if (animator) animator->SetBool("lying", true);
+    if (Walker* walker = GetComponent<Walker>()) walker->SetEnabled(false);
+}
+
+void Conversationalist::GetUp() {
+    if (Engine::Animator* animator = gameObject().GetComponent<Engine::Animator>())
+        animator->SetBool("lying", false);
+    if (Walker* walker = GetComponent<Walker>()) walker->SetEnabled(true);
+}
+
 std::string Conversationalist::talk(Engine::GameObject* target) {
     (void)target;
-    if (!ready && !xPath.empty()) {
-        Log::Info("Conversationalist::getMenuOptions::Safeguard Loading NPC data! " + objectName);
-        NetworkLoadNPCData(xPath, npcID);
-    }
+    LoadNowWhenNotReady();
     isTalking = true;
     DialogMenus::Open(*this);
     if (Scenario* scenario = Globals::scenario.Get()) scenario->NotifyEvents("player." + npcID + ".talk");

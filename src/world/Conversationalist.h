@@ -5,10 +5,10 @@
 #include "core/FloatInterpolaterer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "scenario/PatientVitals.h"
 #include "scenario/WalkerDestination.h"
+#include "world/TouchableObject.h"
 #include "world/VoiceSettings.h"
 
 #include <pugixml.hpp>
@@ -31,7 +31,7 @@ class SpeechLine;
 // A scripted character of the running scenario that the player can talk to. The loader gives it
 // its id and where its `NPC` element is; shortly after it starts, the character reads that
 // element from the scenario's document, as the load read it from disk, and becomes ready.
-class Conversationalist : public Engine::Behaviour {
+class Conversationalist : public TouchableObject {
 public:
     enum class ReadyState { NotStarted, LoadingMetaData, LoadingDialog, Ready };
 
@@ -53,9 +53,8 @@ public:
     // The definition was read, or was looked for and not found.
     bool ready = false;
     ReadyState readyState = ReadyState::NotStarted;
-    // The character's identifier as the player sees and events name it: the element's `name`.
-    std::string objectName;
-    std::string examineText;
+    // The verb "talk" is offered.
+    bool willTalk = true;
     // A telephone caller: no body, never walks.
     bool disembodied = false;
     // The spawn actions have run.
@@ -85,15 +84,18 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
+
+    // The object's verbs, then "talk", "close" while the dialogue menu is open, and with `fetchAll`
+    // also "kill", "fall down" and "get up". Reads the definition first when it is not read yet.
+    VerbTable getMenuOptions(bool fetchAll) override;
 
     // Reads the definition at `elementPath` filtered by `characterId` from the running scenario's document.
     virtual void NetworkLoadNPCData(const std::string& elementPath, const std::string& characterId);
     // Runs when the character is shown: at load for those spawned at load, else by a spawn event.
     virtual void DoSpawnActions();
-    // Leaves the registry; runs when the character is destroyed.
-    virtual void Unload();
+    // Leaves the registry and the object index; runs when the character is destroyed.
+    void Unload() override;
     // Walks to a scripted destination after its delay; started by responses.
     virtual Engine::Routine SetDestination(WalkerDestination destination);
     // Applies a response's vital-sign change to `vitals`.
@@ -148,6 +150,12 @@ private:
     // The element as read, so that writing keeps the parts this build does not interpret.
     pugi::xml_document definition;
     bool reattemptPending = false;
+
+    // Reads the definition at once when it is asked for before the delayed load has run.
+    void LoadNowWhenNotReady();
+    // The animator's fall, then, one physics step later, lying still with the walker off.
+    Engine::Routine FallDown();
+    void GetUp();
 
     Engine::Routine WaitBeforeLoadNpcData();
     Engine::Routine ReattemptLoad(std::string elementPath, std::string characterId);

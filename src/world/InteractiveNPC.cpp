@@ -3,20 +3,26 @@
 #include "conversation/AutoTalker.h"
 #include "conversation/Speech.h"
 #include "conversation/SpeechBubbleController.h"
+#include "conversation/SpeechLine.h"
+#include "core/Globals.h"
+#include "core/SessionActions.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
+#include "scenario/Scenario.h"
 #include "world/AttackableEntity.h"
 #include "world/AutoBlinker.h"
 #include "world/ConversationGaze.h"
 #include "world/LipSync.h"
+#include "world/TakeableCup.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace Velmora {
@@ -103,6 +109,20 @@ void InteractiveNPC::Update() {
             if (SpeechBubbleController* bubble = npcText.Get()) bubble->SetMoveTarget();
     }
     Conversationalist::Update();
+}
+
+void InteractiveNPC::Given(TakeableObject* t) {
+    if (!t) return;
+    SpeechBubbleController* bubble = npcText.Get();
+    // Exactly a cup: a kind of cup of its own says what it is given for itself.
+    if (typeid(*t) == typeid(TakeableCup)) {
+        if (bubble) bubble->SetTextOverride(SpeechLine("Thanks."));
+        if (Scenario* scenario = Globals::scenario.Get())
+            scenario->NotifyEvents("cup.giveto." + npcID, static_cast<TakeableCup*>(t)->fill);
+        return;
+    }
+    if (bubble) bubble->SetTextOverride(SpeechLine("I don't want that..."));
+    SessionActions::Log("gave " + t->objectName + " to", objectName);
 }
 
 Engine::Routine InteractiveNPC::FireSpeech(std::shared_ptr<Speech> s) {

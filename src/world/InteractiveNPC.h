@@ -31,6 +31,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A cup is thanked for and reported with how full it is; anything else is refused.
+    void Given(TakeableObject* t) override;
     // The wait comes first: a character that dies meanwhile does not speak.
     Engine::Routine FireSpeech(std::shared_ptr<Speech> s) override;
 

@@ -1,5 +1,6 @@
 #include "world/TakeableObject.h"
 
+#include "core/DialogMenus.h"
 #include "core/GameScreen.h"
 #include "core/Globals.h"
 #include "core/SafeLocalize.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "world/CarriedObject.h"
+#include "world/Conversationalist.h"
 #include "world/PlayerManager.h"
 
 namespace Velmora {
@@ -110,8 +112,12 @@ std::string TakeableObject::usewith(InteractiveObject*) {
 }
 
 std::string TakeableObject::giveto(InteractiveObject*) {
-    // Carried: the next tap gives it to whoever the player looks at.
-    CarriedObject::carrying = this;
+    // In conversation it goes to the character at once; otherwise the next tap gives it to whoever
+    // the player looks at.
+    if (Conversationalist* character = DialogMenus::Requesting())
+        character->Given(this);
+    else
+        CarriedObject::carrying = this;
     return "";
 }
 

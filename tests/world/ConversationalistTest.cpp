@@ -75,7 +75,7 @@ TEST_F(ConversationalistTest, SecondCharacterWithTheSameIdIsReadyWithoutReading)
     EXPECT_TRUE(second->ready);
     EXPECT_TRUE(logs.Contains("customer was already loaded!!??", LogLevel::Warning));
     WaitForReading();
-    EXPECT_EQ(second->objectName, "");
+    EXPECT_EQ(second->objectName, "no_name") << "indexed without a name of its own";
     EXPECT_EQ(second->readyState, ReadyState::NotStarted);
     EXPECT_EQ(first->objectName, "Jess Arden");
 
@@ -111,7 +111,7 @@ TEST_F(ConversationalistTest, MissingDefinitionIsReadyWithTheStateLeftAtMetadata
         WaitForReading();
         EXPECT_TRUE(ghost->ready);
         EXPECT_EQ(ghost->readyState, ReadyState::LoadingMetaData);
-        EXPECT_EQ(ghost->objectName, "");
+        EXPECT_EQ(ghost->objectName, "no_name") << "indexed without a name of its own";
         EXPECT_TRUE(LoggedLineStarting(c.logged));
         Engine::Object::DestroyImmediate(&ghost->gameObject());
     }

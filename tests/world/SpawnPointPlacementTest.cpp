@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 #include "support/NavGeometry.h"
@@ -47,6 +48,14 @@ protected:
         return object;
     }
 
+    // What stands in the way at the place `made` was put, but for `made`'s own body.
+    static bool FreeAround(const GameObject& made) {
+        auto others = SpawnPoint::RemoveSafeCollisions(
+            Engine::Physics::OverlapSphere(made.transform().position(), 0.12f));
+        std::erase_if(others, [&](const Engine::Collider* c) { return &c->gameObject() == &made; });
+        return others.empty();
+    }
+
     static Vector3 NearestOnMesh(const Vector3& p) {
         Engine::NavMeshHit hit;
         EXPECT_TRUE(Engine::NavMesh::SamplePosition(p, hit, 1.f));
@@ -74,20 +83,22 @@ TEST_F(SpawnPointPlacementTest, OnlyUntaggedCollidersBlockAPlace) {
         logs.Clear();
         const Vector3 start(0.f, 0.f, 0.f);
         GameObject* box = Box(std::string("Crate ") + c.tag, start, Vector3(0.5f, 1.f, 0.5f), c.tag);
-        const Vector3 placed = MakePoint(c.tag, start)->Spawn(woman, false)->transform().position();
-        EXPECT_EQ(placed == NearestOnMesh(start), !c.blocks);
-        EXPECT_TRUE(SpawnPoint::RemoveSafeCollisions(Engine::Physics::OverlapSphere(placed, 0.12f)).empty());
+        GameObject* made = MakePoint(c.tag, start)->Spawn(woman, false);
+        EXPECT_EQ(made->transform().position() == NearestOnMesh(start), !c.blocks);
+        EXPECT_TRUE(FreeAround(*made));
         Engine::Object::DestroyImmediate(box);
+        Engine::Object::DestroyImmediate(made);
     }
 }
 
 TEST_F(SpawnPointPlacementTest, ObjectsAlreadyThereAreSteppedAround) {
     SpawnPoint* queue = MakePoint("Queue", Vector3(-2.f, 0.f, -2.f));
     Box("Queuer", NearestOnMesh(queue->transform().position()), Vector3(0.4f, 1.8f, 0.4f));
-    const Vector3 placed = queue->Spawn(woman, false)->transform().position();
+    GameObject* made = queue->Spawn(woman, false);
+    const Vector3 placed = made->transform().position();
     EXPECT_NE(placed, NearestOnMesh(queue->transform().position()));
     EXPECT_EQ(placed, NearestOnMesh(placed)) << "a shifted place is a mesh point too";
-    EXPECT_TRUE(SpawnPoint::RemoveSafeCollisions(Engine::Physics::OverlapSphere(placed, 0.12f)).empty());
+    EXPECT_TRUE(FreeAround(*made));
 }
 
 TEST_F(SpawnPointPlacementTest, WithNoFreePlaceTheObjectIsStillMade) {
