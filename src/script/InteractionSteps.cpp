@@ -3,17 +3,16 @@
 
 #include "core/Globals.h"
 #include "core/SafeLocalize.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputInjector.h"
-#include "engine/input/Screen.h"
 #include "engine/text/CaseRules.h"
 #include "engine/ui/Text.h"
 #include "scenario/Scenario.h"
 #include "script/PointerPress.h"
+#include "script/ScriptObjects.h"
 #include "script/ScriptStepRegistry.h"
+#include "script/WorldTap.h"
 #include "ui/ContextMenu.h"
 #include "ui/InventoryMenu.h"
 #include "world/PlayerManager.h"
@@ -24,11 +23,6 @@ namespace Velmora {
 
 namespace {
 
-ContextMenu* TheContextMenu() {
-    Engine::GameObject* object = Globals::contextMenu.Get();
-    return object ? object->GetComponent<ContextMenu>() : nullptr;
-}
-
 // look OBJECT: turns the player's camera to the object of that name until the context menu picks
 // it, as the learner's gaze would.
 class LookStep final : public ScriptStep {
@@ -36,19 +30,10 @@ public:
     explicit LookStep(std::string objectName) : objectName(std::move(objectName)) {}
 
     ScriptStepResult Advance(ScriptContext&) override {
-        const auto found = InteractiveObject::interactiveObjectIndex.find(objectName);
-        InteractiveObject* object =
-            found == InteractiveObject::interactiveObjectIndex.end() || found->second.empty()
-                ? nullptr
-                : found->second.front().Get();
-        Engine::Camera* camera = Engine::Camera::main();
-        if (!object || !camera) return ScriptStepResult::Waiting();
-        if (ContextMenu::lookingAt == object) {
-            Engine::Log::Info("Script: looking at \"" + objectName + "\".");
-            return ScriptStepResult::Done();
-        }
-        camera->transform().LookAt(object->transform().position());
-        return ScriptStepResult::Waiting();
+        const InteractiveObject* object = ScriptObjects::Interactive(objectName);
+        if (!object || !WorldTap::LookTowards(*object)) return ScriptStepResult::Waiting();
+        Engine::Log::Info("Script: looking at \"" + objectName + "\".");
+        return ScriptStepResult::Done();
     }
 
     std::string WaitingFor() const override { return "the player to look at \"" + objectName + "\""; }
@@ -64,7 +49,7 @@ public:
     explicit UseStep(std::string verb) : verb(std::move(verb)) {}
 
     ScriptStepResult Advance(ScriptContext& context) override {
-        ContextMenu* menu = TheContextMenu();
+        ContextMenu* menu = WorldTap::Menu();
         InteractiveObject* looked = ContextMenu::lookingAt.Get();
         if (!menu || !looked) return ScriptStepResult::Failed("nothing is looked at to " + verb);
         if (context.stepFrames() == 0) return Choose(*menu, *looked);
@@ -118,18 +103,7 @@ private:
 class TapStep final : public ScriptStep {
 public:
     ScriptStepResult Advance(ScriptContext& context) override {
-        switch (context.stepFrames()) {
-        case 0:
-            Engine::InputInjector::SetPointer({static_cast<float>(Engine::Screen::width()) / 2.f,
-                                               static_cast<float>(Engine::Screen::height()) / 2.f});
-            Engine::InputInjector::PressMouseButton(0);
-            return ScriptStepResult::Waiting();
-        case 1:
-            Engine::InputInjector::ReleaseMouseButton(0);
-            return ScriptStepResult::Waiting();
-        default:
-            return ScriptStepResult::Done();
-        }
+        return WorldTap::Tap(context.stepFrames()) ? ScriptStepResult::Done() : ScriptStepResult::Waiting();
     }
 };
 

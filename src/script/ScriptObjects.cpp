@@ -58,6 +58,14 @@ std::string ScriptObjects::WhyInactive(const Engine::GameObject& object) {
     return {};
 }
 
+InteractiveObject* ScriptObjects::Interactive(const std::string& objectName) {
+    const auto found = InteractiveObject::interactiveObjectIndex.find(objectName);
+    if (found == InteractiveObject::interactiveObjectIndex.end()) return nullptr;
+    for (const Engine::Ref<InteractiveObject>& object : found->second)
+        if (object) return object.Get();
+    return nullptr;
+}
+
 Conversationalist* ScriptObjects::FindCharacter(std::string_view who) {
     for (Conversationalist* character : Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false))
         if (character->id == who || character->objectName == who) return character;

@@ -10,6 +10,7 @@ class GameObject;
 namespace Velmora {
 
 class Conversationalist;
+class InteractiveObject;
 
 // How steps find the objects they name: a slash path from a root object of any loaded scene
 // ("Main Menu/Login Canvas/Panel/Login Button"), or a bare name found anywhere; inactive objects
@@ -25,6 +26,8 @@ public:
     static std::string WhyInactive(const Engine::GameObject& object);
     // The character in the scene whose id or name is `who`, or nullptr.
     static Conversationalist* FindCharacter(std::string_view who);
+    // The first interactive object indexed under `objectName`, or nullptr.
+    static InteractiveObject* Interactive(const std::string& objectName);
 };
 
 } // namespace Velmora

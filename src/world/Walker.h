@@ -98,14 +98,15 @@ public:
     void setCollider(bool state);
     void Cleanup();
 
+    // "(x, y, z)" with one decimal each.
+    static std::string PointText(const Engine::Vector3& point);
+
 protected:
     // Ends the progress check of the current walk, and only that: a pending despawn or any other
     // routine of the walker goes on.
     void EndProgressCheck();
     void SendArrived();
     float AnimatorSpeed() const;
-    // "(x, y, z)" with one decimal each.
-    static std::string PointText(const Engine::Vector3& point);
 
 private:
     Engine::Routine CheckDistance();

@@ -765,5 +765,73 @@ TEST_F(ScenarioJourneyProgramTest, ContinuingFromTheScoreCardStartsTheFollowUpIn
     }
 }
 
+
+// The learner takes the packet from the counter and hands it to the customer: the packet is chosen
+// from the inventory with "give to", the customer looked at and tapped. She refuses it, the
+// ".given" event fires, and its response takes 5 points off the score the advice gives.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesATakenObjectToACharacterAndTheScenarioReacts) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "look paracetamol\n"
+                                           "use take\n"
+                                           "wait-event player.paracetamol.take\n"
+                                           "give paracetamol customer\n"
+                                           "wait-event player.paracetamol.given\n"
+                                           "expect-speech customer \"I don't want that...\"\n"
+                                           "notify customer.advice.given\n"
+                                           "expect-log Event fired: scenario.ended timeout=10\n"
+                                           "expect-log Score saved timeout=30\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Event fired: player.paracetamol.give to"));
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].score, 5);
+    const auto logs = StoredSessionLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], HasSubstr("gave paracetamol to"));
+}
+
+// Behind the counter the learner taps the floor by the dispensary bench and walks there on the
+// navigation mesh, then taps the floor at the counter and walks back to it.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerTapsTheFloorAndWalksToTheCounter) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "tap-floor \"Dispensary Waypoint\" timeout=20\n"
+                                           "tap-floor 1 0 1.7 timeout=20\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Script: walked to (0.0, 0.0, 3.5)"));
+    EXPECT_THAT(velmora.output, HasSubstr("Script: walked to (1.0, 0.0, 1.7)"));
+}
+
+// What a learner cannot do fails the script and says why: giving what is not carried, and tapping
+// the counter top, which the walker's hit test finds in front of any floor.
+TEST_F(ScenarioJourneyProgramTest, AGiftOfWhatIsNotCarriedAndATapOnTheCounterFailAndSayWhy) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+    const struct {
+        const char* step;
+        const char* failure;
+    } cases[] = {
+        {"give paracetamol customer", "failed: the player carries no \"paracetamol\""},
+        {"tap-floor Counter", "failed: the tap at (0.0, 0.5, 1.0) started no walk: no floor within the walker's "
+                              "reach; the ray meets \"Counter\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(StartScenario(listed.simsId, std::string(c.step) + "\n"), 1) << velmora.output;
+        EXPECT_THAT(velmora.output, HasSubstr(c.failure));
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -40,6 +40,23 @@ TEST_F(ScriptParseTest, EveryFaultyLineIsReportedWithItsFileAndLineNumber) {
     EXPECT_EQ(script.errors[7], "login.txt:10: 'wait' takes SECONDS, got 2 arguments");
 }
 
+TEST_F(ScriptParseTest, AFloorTapTakesThreeNumbersOrOnePathAndAGiftTakesTwoNames) {
+    const Script script = Script::Parse("tap-floor 1 0 1.5\n"
+                                        "tap-floor \"Dispensary Waypoint\"\n"
+                                        "tap-floor 1 0\n"
+                                        "tap-floor 1 zero 2\n"
+                                        "give paracetamol Jess Arden\n"
+                                        "give paracetamol\n"
+                                        "use-with cup Sink timeout=3\n",
+                                        "walk.txt");
+    ASSERT_EQ(script.errors.size(), 3u);
+    EXPECT_EQ(script.errors[0],
+              "walk.txt:3: tap-floor takes X Y Z (\".\" decimals) or the path of a scene object");
+    EXPECT_EQ(script.errors[1],
+              "walk.txt:4: tap-floor takes X Y Z (\".\" decimals) or the path of a scene object");
+    EXPECT_EQ(script.errors[2], "walk.txt:6: 'give' takes OBJECT CHARACTER, got 1 argument");
+}
+
 TEST_F(ScriptParseTest, QuotesCommentsTimeoutsAndTrailingWords) {
     const Script script = Script::Parse("type \"Main Menu/Name \\\"Field\\\"\" two  words # a note\n"
                                         "  expect-log \"a # b\" timeout=2.5\r\n"
