@@ -135,6 +135,9 @@ TEST_F(SpawnPointTest, ASpawnedCharacterIsSeatedOnePhysicsStepLater) {
         EXPECT_EQ(sitter->occupyingObject, used);
         EXPECT_EQ(used->avatar, made);
         EXPECT_FALSE(unused->avatar);
+        // Bodies take room: each case spawns into an empty place.
+        for (GameObject* left : {made, &chair->gameObject(), &bed->gameObject()})
+            Engine::Object::DestroyImmediate(left);
     }
 }
 
