@@ -9,6 +9,7 @@
 #include "world/PlayerManager.h"
 #include "world/ScenarioCharacters.h"
 #include "world/TakeableCup.h"
+#include "world/VerbTables.h"
 #include "world/Walker.h"
 
 #include <string>
@@ -17,6 +18,8 @@
 using Velmora::InteractiveNPC;
 using Velmora::InteractiveObject;
 using Velmora::Scenario;
+using Testing::RunVerb;
+using Testing::Verbs;
 
 namespace {
 
@@ -25,20 +28,6 @@ constexpr const char* Nurse = R"(
       <examine>Busy with a chart.</examine>
       <spawn atLoad="true">Counter</spawn>
     </NPC>)";
-
-std::vector<std::string> Verbs(const InteractiveObject::VerbTable& table) {
-    std::vector<std::string> found;
-    for (const auto& [verb, handler] : table)
-        found.push_back(verb);
-    return found;
-}
-
-std::string RunVerb(InteractiveObject& object, const std::string& verb) {
-    for (const auto& [name, handler] : object.getMenuOptions(true))
-        if (name == verb) return handler(nullptr);
-    ADD_FAILURE() << "no verb " << verb;
-    return "";
-}
 
 // A spawned character read from its element, the player's avatar and the session log recorded.
 class InteractiveCharacterTest : public Testing::ScenarioCharacters {
