@@ -19,7 +19,8 @@
 
 namespace Velmora {
 class Response;
-}
+class TakeableObject;
+} // namespace Velmora
 
 namespace Calyra {
 
@@ -77,6 +78,10 @@ public:
     // interaction events and dialogue.
     bool ToXml(pugi::xml_node npcs) const override;
 
+    // An administered product: its dose band's response fires (else the patient thanks), then it is
+    // kept and reported as a handed-over one is. What is no product is questioned.
+    void ReceiveDrug(Velmora::TakeableObject* io);
+
     // Copies the character parts of `other` and starts this patient with no pharmacy data; the
     // attachment slots stay as they are.
     void CloneFrom(const Velmora::Conversationalist& other);
@@ -111,6 +116,9 @@ private:
     void ShowTutorialHint();
     void FindMountPoints();
     void ReadProvisionRules(pugi::xml_node products);
+    void Thank(const char* animationTrigger);
+    // Keeps a snapshot of `product`, reports it under `verb` ("given", "administered") and puts it back.
+    void Keep(TakeableProduct& product, const std::string& verb);
 };
 
 } // namespace Calyra

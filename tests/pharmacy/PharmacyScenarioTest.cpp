@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -49,8 +50,9 @@ protected:
 
     std::vector<std::string> Reported() const {
         std::vector<std::string> ids;
-        Scenario::eventHistory.Replay(Scenario::usedEvents,
-                                      [&ids](const std::string& id, float) { ids.push_back(id); });
+        constexpr std::string_view prefix = "Event fired: ";
+        for (const Engine::LogLine& line : logs.Lines())
+            if (line.text.starts_with(prefix)) ids.push_back(line.text.substr(prefix.size()));
         return ids;
     }
 
