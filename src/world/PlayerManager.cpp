@@ -13,6 +13,7 @@
 #include "world/DisableableMouseLook.h"
 #include "world/PlayerWalker.h"
 #include "world/TakeableObject.h"
+#include "world/TakeableThermometer.h"
 
 #include <algorithm>
 
@@ -59,9 +60,9 @@ void PlayerManager::SimulationStarted() {
     // One scenario's washing never decides the next one's score.
     handGerms = StartingHandGerms;
     inventory.clear();
-    if (spawnWithFists && !MakeInstrument("Fists", playerFists))
+    if (spawnWithFists && !MakeInstrument<TakeableProjectileWeapon>("Fists", playerFists))
         Engine::Log::Error("PlayerManager::SimulationStarted::Tried to spawn with fists but couldn't.");
-    if (spawnWithThermometer) MakeInstrument("Thermometer", playerThermometer);
+    if (spawnWithThermometer) MakeInstrument<TakeableThermometer>("Thermometer", playerThermometer);
     inventoryMenu = FindInventoryMenu();
     if (!inventoryMenu)
         Engine::Log::Error(
@@ -73,12 +74,13 @@ void PlayerManager::SimulationStarted() {
             "PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!");
 }
 
+template <typename Instrument>
 Engine::GameObject* PlayerManager::MakeInstrument(const char* templateName, Engine::Ref<Engine::GameObject>& held) {
     if (Engine::GameObject* old = held.Get()) Engine::Object::Destroy(old);
     held = nullptr;
     const Engine::Template* stored = Engine::Template::Find(templateName);
     Engine::GameObject* made = stored ? Engine::Object::Instantiate(*stored) : nullptr;
-    auto* carried = made ? made->GetComponent<TakeableObject>() : nullptr;
+    auto* carried = made ? made->GetComponent<Instrument>() : nullptr;
     if (!carried) {
         if (made) Engine::Object::Destroy(made);
         return nullptr;

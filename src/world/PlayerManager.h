@@ -60,7 +60,8 @@ public:
 
 private:
     // A fresh instrument from the stored template, out of sight and carried; none when the template
-    // is missing or carries nothing to take.
+    // is missing or has no `Instrument` to take.
+    template <typename Instrument>
     Engine::GameObject* MakeInstrument(const char* templateName, Engine::Ref<Engine::GameObject>& held);
 };
 

@@ -64,16 +64,20 @@ TEST_F(PlayerAvatarTest, EveryScenarioStartsWithFreshFistsAndThermometerOutOfSig
     EXPECT_FALSE(player->playerWalker);
 }
 
-TEST_F(PlayerAvatarTest, AnInstrumentTemplateWithNothingToCarryIsLeftOutOfTheInventory) {
+// A template without the instrument it should hold, even one with something else to carry, gives none.
+TEST_F(PlayerAvatarTest, AnInstrumentTemplateWithoutItsInstrumentIsLeftOutOfTheInventory) {
     ASSERT_TRUE(Engine::Template::RegisterFromText(R"(<templates>
         <template name="Fists"><object name="Fists"/></template>
-        <template name="Thermometer"><object name="Thermometer"/></template></templates>)"));
+        <template name="Thermometer"><object name="Thermometer">
+          <component type="Velmora.TakeableObject"><field name="objectName" value="thermometer"/></component>
+        </object></template></templates>)"));
     player->spawnWithFists = player->spawnWithThermometer = true;
     player->SimulationStarted();
     Step();
     EXPECT_TRUE(player->inventory.empty());
     EXPECT_FALSE(player->playerFists);
     EXPECT_EQ(GameObject::Find("Fists"), nullptr);
+    EXPECT_EQ(GameObject::Find("Thermometer"), nullptr);
     EXPECT_TRUE(logs.Contains("PlayerManager::SimulationStarted::Tried to spawn with fists but couldn't."));
     EXPECT_TRUE(logs.Contains("PlayerManager::SimulationStarted::The simulation has started but no player has been spawned!"));
 }
