@@ -78,6 +78,9 @@ public:
     // interaction events and dialogue.
     bool ToXml(pugi::xml_node npcs) const override;
 
+    // A catalogue product handed over is kept for the assessment, tested at once in edit mode,
+    // reported as events and put back where it came from; anything else goes to the character.
+    void Given(Velmora::TakeableObject* t) override;
     // An administered product: its dose band's response fires (else the patient thanks), then it is
     // kept and reported as a handed-over one is. What is no product is questioned.
     void ReceiveDrug(Velmora::TakeableObject* io);

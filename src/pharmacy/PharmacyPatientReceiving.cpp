@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/InvariantNumber.h"
+#include "pharmacy/ManualPhysicalTakeableProduct.h"
 #include "pharmacy/PhysicalTakeableProduct.h"
 #include "pharmacy/TakeableProduct.h"
 #include "scenario/Response.h"
@@ -17,6 +18,30 @@
 #include <typeinfo>
 
 namespace Calyra {
+
+namespace {
+// Exactly one of the catalogue's product classes: a kind of product of its own is handed on as any
+// other object is.
+TakeableProduct* CatalogueProduct(Velmora::TakeableObject* t) {
+    if (!t) return nullptr;
+    const std::type_info& type = typeid(*t);
+    if (type == typeid(TakeableProduct) || type == typeid(PhysicalTakeableProduct) ||
+        type == typeid(ManualPhysicalTakeableProduct))
+        return static_cast<TakeableProduct*>(t);
+    return nullptr;
+}
+} // namespace
+
+void PharmacyPatientNPC::Given(Velmora::TakeableObject* t) {
+    TakeableProduct* product = CatalogueProduct(t);
+    if (!product) {
+        InteractiveNPC::Given(t);
+        return;
+    }
+    if (IsDead()) return;
+    Thank("happy_hand_gesture");
+    Keep(*product, "given");
+}
 
 void PharmacyPatientNPC::ReceiveDrug(Velmora::TakeableObject* io) {
     auto* product = dynamic_cast<TakeableProduct*>(io);

@@ -689,6 +689,77 @@ TEST_F(ScenarioJourneyProgramTest, TheShelvesFillFromTheDownloadedCatalogueAndTh
     EXPECT_THAT(velmora.output, HasSubstr("Script: used \"examine\" on \"" + cream + "\""));
 }
 
+// The learner walks round the counter, takes the prescribed box from its shelf and gives it to the
+// customer; handed her medicine she leaves, and the scenario's end assesses what she received against
+// her provision rules: the prescribed amoxicillin earns its rule's points and, handed over rather than
+// administered, the dose band's penalty; another antibacterial earns only the penalty of the rule for
+// the group.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesABoxFromItsShelfAndTheEndAssessesItAgainstThePatientsRules) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
+    const std::string row = "\"Game System/Main Menu/Score Card Canvas/Panel/Rows/Score Item/";
+    const struct {
+        const char* search;
+        const char* box;
+        std::vector<std::string> scoreEvents;
+        int score;
+    } cases[] = {
+        {"amoxicillin 500",
+         "Amoxicillin 500mg capsules [20]",
+         {"-5: Incorrect dose administered.; Administered dose: Amoxicillin 500mg capsules [20]->Jess Arden",
+          "10: Amoxicillin supplied as prescribed.; Gave Amoxicillin 500mg capsules [20]->Jess Arden"},
+         5},
+        {"clavulanic",
+         "Amoxicillin and clavulanic acid tablets [10]",
+         {"-5: Another antibacterial was given in place of the one prescribed.; Gave Amoxicillin and clavulanic "
+          "acid tablets [10]->Jess Arden"},
+         -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const std::string box = c.box;
+        const std::size_t scoresBefore = StoredScores().size();
+        // The customer waits for the catalogue before she is ready: the shelves are full before the
+        // scenario reports its load.
+        EXPECT_EQ(velmora.RunScript(
+                      "expect-log Completed task Loading products timeout=120\n"
+                      "expect-log Event fired: scenario.loaded timeout=60\n"
+                      // Round the counter to the shop's centre shelves, within reach of both the shelf
+                      // and the customer at the counter.
+                      "tap-floor -3.6 0 1.8 timeout=20\n"
+                      "tap-floor -2.25 0 -1.2 timeout=20\n"
+                      "look Shelf_5\n"
+                                "use open\n"
+                                "wait-menu InventoryMenu\n"
+                                "type " + panel + "Search\" " + c.search + "\n"
+                                "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + box + "\"\n"
+                                "click " + panel + "Grid/Item Button\"\n"
+                                "use take\n"
+                                "wait-event player." + box + ".take\n"
+                                "give \"" + box + "\" customer\n"
+                                "wait-event customer.product_given\n"
+                                "expect-speech customer Thanks.\n"
+                                "expect-log Event fired: scenario.ended timeout=10\n"
+                                "wait-menu PharmacyScoreCardMenu timeout=10\n"
+                                "expect-text " + row + "Action\" \"" +
+                                    c.scoreEvents.front().substr(c.scoreEvents.front().find("; ") + 2) + "\"\n"
+                                "expect-log Score saved timeout=30\n",
+                      "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+                  0)
+            << velmora.output;
+        const auto scores = StoredScores();
+        ASSERT_EQ(scores.size(), scoresBefore + 1);
+        EXPECT_EQ(scores.back().score, c.score);
+        std::string logs;
+        for (const std::string& log : StoredSessionLogs()) logs += log;
+        for (const std::string& event : c.scoreEvents) EXPECT_THAT(logs, HasSubstr(event));
+    }
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".

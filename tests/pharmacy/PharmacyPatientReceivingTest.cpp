@@ -86,6 +86,51 @@ protected:
     TakeableProduct* amoxicillin = nullptr;
 };
 
+TEST_F(PharmacyPatientReceivingTest, AHandedOverProductIsKeptAsItWasReportedAndPutBackOnItsShelf) {
+    amoxicillin->instructionsLabel = std::make_shared<Calyra::InstructionsLabel>();
+    amoxicillin->instructionsLabel->LoadFromCodedText("1//tds//5//False//1//d");
+    patient->Given(amoxicillin);
+
+    EXPECT_TRUE(player->inventory.empty());
+    EXPECT_THAT(Reported(), ElementsAre("customer.given_product", "customer.product_given", "customer.amoxicillin.given"));
+    EXPECT_EQ(amoxicillin->transform().parent(), &shelf->transform());
+    EXPECT_FALSE(amoxicillin->isTaken);
+    ASSERT_EQ(patient->productsProvided.size(), 1u);
+    EXPECT_NE(patient->productsProvided[0].get(), amoxicillin) << "a snapshot, not the shelf product";
+    EXPECT_FALSE(patient->productsProvided[0]->npc) << "handing over does not name the receiver";
+    EXPECT_TRUE(scenario->scoreEvents.empty()) << "assessed only at the end in play";
+
+    // A box made for the patient goes from the scene; what the patient keeps of it is assessed.
+    auto* box = Carried<Calyra::PhysicalTakeableProduct>("au-0501");
+    patient->Given(box);
+    Step();
+    EXPECT_EQ(Engine::GameObject::Find("au-0501"), &amoxicillin->gameObject()) << "only the shelf product is left";
+    amoxicillin->instructionsLabel.reset();
+    patient->EvaluateProvidedProducts();
+    std::vector<std::string> contexts;
+    for (const auto& [key, event] : scenario->scoreEvents) contexts.push_back(event.context);
+    EXPECT_THAT(contexts, ElementsAre("Labelled: Amoxicillin 500mg capsules [20]->Jess Arden",
+                                      "Administered dose: Amoxicillin 500mg capsules [20]->Jess Arden",
+                                      "Gave Amoxicillin 500mg capsules [20]->Jess Arden"))
+        << "the label as it was when handed over; the box counts as the same product";
+}
+
+TEST_F(PharmacyPatientReceivingTest, ADeadPatientTakesNothingAndAnythingButAProductIsRefused) {
+    auto* cup = Engine::GameObject::Create("Cup")->AddComponent<Velmora::TakeableObject>();
+    cup->objectName = "cup";
+    patient->Given(cup);
+    EXPECT_TRUE(patient->productsProvided.empty());
+    EXPECT_FALSE(Velmora::Scenario::usedEvents.contains("customer.given_product"));
+
+    patient->attackableEntity = patient->gameObject().AddComponent<Velmora::AttackableEntity>();
+    patient->attackableEntity->dead = true;
+    patient->Given(amoxicillin);
+    patient->ReceiveDrug(amoxicillin);
+    EXPECT_TRUE(patient->productsProvided.empty());
+    EXPECT_EQ(player->inventory.size(), 1u) << "it stays with the player";
+    EXPECT_TRUE(Velmora::Scenario::usedEvents.empty());
+}
+
 TEST_F(PharmacyPatientReceivingTest, AnAdministeredDoseInItsBandFiresTheBandsResponseAndNamesThePatient) {
     Velmora::Response* firstDose =
         patient->productProvisionRules[0].second->doseAdministration[0].second->responses[0].Get();
