@@ -1,3 +1,4 @@
+#include "conversation/SpeechBubbleController.h"
 #include "core/GameScreen.h"
 #include "core/Globals.h"
 #include "core/SessionActions.h"
@@ -7,6 +8,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/model/SkinnedMeshRenderer.h"
 #include "pharmacy/InteractiveTeddy.h"
 #include "pharmacy/PegObject.h"
@@ -14,6 +16,8 @@
 #include "support/NavGeometry.h"
 #include "world/CarriedObject.h"
 #include "world/Conversationalist.h"
+#include "world/InteractiveAlarm.h"
+#include "world/InteractivePhone.h"
 #include "world/InteractiveSink.h"
 #include "world/InteractiveVitalsMonitor.h"
 #include "world/InteractiveWalkingFrame.h"
@@ -363,6 +367,76 @@ TEST_F(WardObjectsTest, TheTeddyIsPokedAndSqueezedIntoItsClips) {
     EXPECT_EQ(RunVerb(*teddy, "squeeze"), "You squeeze the bear...");
     EXPECT_EQ(clips->queued(), 3u) << "three walks after the idle";
     EXPECT_EQ(actions, (std::vector<std::string>{"poked bear:teddy", "squeezed bear:teddy"}));
+}
+
+TEST_F(WardObjectsTest, TheAlarmSoundsEverywhereUntilDeactivatedAndAResetRestoresTheScenesState) {
+    auto* alarm = Make<Velmora::InteractiveAlarm>("alarm");
+    alarm->interactingEntity = avatar;
+    const Engine::AudioSource* sound = alarm->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(Verbs(alarm->getMenuOptions(false)), (std::vector<std::string>{"activate"}));
+
+    EXPECT_EQ(RunVerb(*alarm, "activate"), "Alarm pressed.");
+    EXPECT_TRUE(alarm->activated);
+    EXPECT_TRUE(sound->loop);
+    EXPECT_FLOAT_EQ(sound->spatialBlend, 0.f);
+    EXPECT_EQ(Verbs(alarm->getMenuOptions(false)), (std::vector<std::string>{"deactivate"}));
+    EXPECT_EQ(RunVerb(*alarm, "deactivate"), "");
+    EXPECT_FALSE(alarm->activated);
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_EQ(actions, (std::vector<std::string>{"activated alarm:alarm", "deactivated alarm:alarm"}));
+
+    // Activated in the scene: silent, but offering "deactivate", until a reset sounds it.
+    Engine::GameObject* ringing = Engine::GameObject::Create("Ringing");
+    ringing->SetActive(false);
+    auto* started = ringing->AddComponent<Velmora::InteractiveAlarm>();
+    started->objectName = "ringing alarm";
+    started->activated = true;
+    ringing->SetActive(true);
+    started->interactingEntity = avatar;
+    EXPECT_EQ(Verbs(started->getMenuOptions(false)), (std::vector<std::string>{"deactivate"}));
+    RunVerb(*started, "deactivate");
+    actions.clear();
+    started->ResetState();
+    EXPECT_TRUE(started->activated);
+    EXPECT_EQ(actions, (std::vector<std::string>{"activated alarm:ringing alarm"}));
+}
+
+TEST_F(WardObjectsTest, ThePhoneCallsItsCharactersThatWillTalkThroughItsBubbleAndVoice) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Phone Characters");
+    Engine::GameObject* bubbleObject = Engine::GameObject::Create("Bubble");
+    bubbleObject->transform().SetParent(&holder->transform());
+    auto* bubble = bubbleObject->AddComponent<Velmora::SpeechBubbleController>();
+    Engine::GameObject* phoneObject = Engine::GameObject::Create("Telephone");
+    phoneObject->SetActive(false);
+    auto* phone = phoneObject->AddComponent<Velmora::InteractivePhone>();
+    phone->objectName = "phone";
+    phone->npcHolder = holder;
+    phoneObject->SetActive(true);
+    EXPECT_EQ(phone->speechBubble.Get(), bubble);
+
+    const auto caller = [&](const std::string& id, const std::string& name) {
+        auto* c = holder->AddComponent<Velmora::Conversationalist>();
+        c->npcID = id;
+        c->objectName = name;
+        Velmora::InteractivePhone::AddNPC(c);
+        return c;
+    };
+    Velmora::Conversationalist* doctor = caller("doctor", "Dr Okafor");
+    caller("daughter", "Mia")->willTalk = false;
+    phone->interactingEntity = avatar;
+    EXPECT_EQ(Verbs(phone->getMenuOptions(false)), (std::vector<std::string>{"call Dr Okafor"}));
+    EXPECT_EQ(Verbs(phone->getMenuOptions(true)),
+              (std::vector<std::string>{"examine", "smell", "highlight", "call Dr Okafor", "call Mia"}));
+    EXPECT_EQ(doctor->npcText.Get(), bubble);
+    EXPECT_EQ(doctor->voiceSource.Get(), holder->GetComponent<Engine::AudioSource>());
+
+    RunVerb(*phone, "call Dr Okafor");
+    EXPECT_TRUE(doctor->isTalking);
+    EXPECT_TRUE(Fired("player.doctor.talk"));
+
+    Velmora::InteractivePhone::ClearNPCs();
+    EXPECT_EQ(Verbs(phone->getMenuOptions(false)), (std::vector<std::string>{}));
 }
 
 } // namespace
