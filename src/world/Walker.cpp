@@ -63,6 +63,8 @@ void Walker::Awake() {
     animator = GetComponent<Engine::Animator>();
     if (!animator)
         Log::Error("Walker::Awake:: " + gameObject().name + " Could not find an animator component");
+    else
+        animator->animatorIK.Subscribe(*this, [this](int) { LookAtLookTarget(); });
     agent = GetComponent<Engine::NavMeshAgent>();
     if (!agent) {
         Log::Error("Walker::Awake:: " + gameObject().name + " has no navigation agent");
@@ -351,6 +353,7 @@ void Walker::SetMaxSpeed(float max) {
 void Walker::SetWalkerDestination(const WalkerDestination& destination) {
     walkerDestination = destination;
     SetMaxSpeed(destination.speed);
+    SetLookAtTarget(destination.lookAt);
 }
 
 void Walker::WalkToCurrentTarget() {

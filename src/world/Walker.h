@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FloatInterpolaterer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -7,6 +8,7 @@
 #include "scenario/WalkerDestination.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -40,6 +42,14 @@ public:
     Engine::Vector3 target{0.f, 0.f, 0.f};
     Engine::Ref<Engine::Transform> transformTarget;
     Engine::Ref<Engine::Transform> facingTarget;
+    // Where the head looks, within `maxLookDistance`; a new target waits for the head to turn away
+    // from the old one.
+    Engine::Ref<Engine::Transform> lookTarget;
+    Engine::Ref<Engine::Transform> nextLookTarget;
+    std::optional<Helpers::FloatInterpolaterer> lookWeight;
+    float maxLookDistance = 4.f;
+    bool looking = false;
+    bool resetting = false;
     bool disappearOnArrival = false;
     float doorOpenDistance = 2.f;
     bool despawning = false;
@@ -87,6 +97,10 @@ public:
     void SetMaxSpeed(float max);
     void SetWalkerDestination(const WalkerDestination& destination);
     void WalkToCurrentTarget();
+    // Head-look by name: "player" (the avatar's head), "" or "none" (no look), else a character id,
+    // a scene object's name or an interactive object's name.
+    void SetLookAtTarget(const std::string& name);
+    void SetLookTarget(Engine::Transform* looked);
 
     // Takes hold of the frame at its mount point, reporting id + ".held." + the frame's name for a
     // character; letting go reports ".released.".
@@ -120,6 +134,8 @@ private:
     void FireArrivalEvents();
     void FaceOnArrival();
 
+    // The animator's head goal, each animator pass.
+    void LookAtLookTarget();
     void PlaceHands();
     void ReportFrame(const std::string& held, const InteractiveWalkingFrame& frame);
 
