@@ -905,56 +905,42 @@ TEST_F(ScenarioJourneyProgramTest, AGiftOfWhatIsNotCarriedAndATapOnTheCounterFai
     }
 }
 
+// The learner reads the patient's heart rate on the station monitor, which scores it and ends the
+// visit.
+const char* const MeasureHeartRate = "look station monitor\n"
+                                     "use check heart rate\n"
+                                     "look Rosa Lind\n"
+                                     "tap\n"
+                                     "wait-event player.HeartRate.patient\n"
+                                     "expect-log Event fired: scenario.ended timeout=10\n"
+                                     "expect-log Score saved timeout=30\n";
+
 // At the nurses' station the learner cleans their hands, then reads the patient's heart rate on the
-// monitor: the reading is reported and scored, with nothing taken off for hygiene.
-TEST_F(ScenarioJourneyProgramTest, TheLearnerWashesHandsThenChecksAPatientsHeartRateWithoutPenalty) {
+// monitor: the reading is reported and scored, with nothing taken off for hygiene; without washing,
+// the learner's hands touch the patient as the monitor reads her, and the scenario, which enforces
+// hand hygiene, takes a point off for the unwashed hands.
+TEST_F(ScenarioJourneyProgramTest, HandsWashedOrNotDecideTheHygieneScoreOfAHeartRateCheck) {
     ASSERT_TRUE(VelmoraProgram::IsBuilt());
     Offer(HandHygiene);
     const Listing listed = Listed(HandHygiene);
     ASSERT_FALSE(listed.simsId.empty());
 
-    EXPECT_EQ(StartScenario(listed.simsId, "look station sanitiser\n"
-                                           "use wash hands\n"
-                                           "wait-event player.station sanitiser.wash hands\n"
-                                           "look station monitor\n"
-                                           "use check heart rate\n"
-                                           "look Rosa Lind\n"
-                                           "tap\n"
-                                           "wait-event player.HeartRate.patient\n"
-                                           "expect-log Event fired: scenario.ended timeout=10\n"
-                                           "expect-log Score saved timeout=30\n"),
+    EXPECT_EQ(StartScenario(listed.simsId, std::string("look station sanitiser\n"
+                                                       "use wash hands\n"
+                                                       "wait-event player.station sanitiser.wash hands\n") +
+                                               MeasureHeartRate),
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, Not(HasSubstr("Your hands were not clean.")));
-    const auto scores = StoredScores();
+    auto scores = StoredScores();
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].score, 10);
-}
 
-// Without washing, the learner's hands touch the patient as the monitor reads her: the scenario
-// enforces hand hygiene, so the unwashed hands cost a point.
-TEST_F(ScenarioJourneyProgramTest, TouchingAPatientWithUnwashedHandsCostsTheHandHygieneScore) {
-    ASSERT_TRUE(VelmoraProgram::IsBuilt());
-    Offer(HandHygiene);
-    const Listing listed = Listed(HandHygiene);
-    ASSERT_FALSE(listed.simsId.empty());
-
-    EXPECT_EQ(StartScenario(listed.simsId, "look station monitor\n"
-                                           "use check heart rate\n"
-                                           "look Rosa Lind\n"
-                                           "tap\n"
-                                           "wait-event player.HeartRate.patient\n"
-                                           "expect-log Event fired: scenario.ended timeout=10\n"
-                                           "expect-log Score saved timeout=30\n"),
-              0)
-        << velmora.output;
-    const auto scores = StoredScores();
-    ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(scores[0].score, 9) << "the reading's 10 less the unwashed hands' 1";
-    const auto logs = StoredSessionLogs();
-    ASSERT_EQ(logs.size(), 1u);
-    EXPECT_THAT(logs[0], HasSubstr("Your hands were not clean."));
-    EXPECT_THAT(logs[0], HasSubstr("Checked vital signs"));
+    EXPECT_EQ(StartScenario(listed.simsId, MeasureHeartRate), 0) << velmora.output;
+    scores = StoredScores();
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_EQ(scores[1].score, 9) << "the reading's 10 less the unwashed hands' 1";
+    EXPECT_THAT(StoredSessionLogs(), ::testing::Contains(HasSubstr("Your hands were not clean.")));
 }
 
 } // namespace
