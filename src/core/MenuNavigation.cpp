@@ -37,6 +37,10 @@ void MenuNavigation::OpenMainMenu() {
     Ask(Installed().openMainMenu);
 }
 
+void MenuNavigation::OpenLastMenu() {
+    Ask(Installed().openLastMenu);
+}
+
 Engine::GameObject* MenuNavigation::MainMenuObject() {
     return Installed().mainMenuObject ? Installed().mainMenuObject() : nullptr;
 }

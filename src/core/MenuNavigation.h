@@ -28,6 +28,7 @@ public:
         std::function<bool(const std::string& text, std::function<void()> accepted,
                            std::function<void()> refused)>
             showAgreement;
+        std::function<void()> openLastMenu;
     };
 
     static void CloseAllMenus();
@@ -41,6 +42,8 @@ public:
     static bool ErrorBoxOrMenuChangePending();
     // Opens the main menu over whatever is shown.
     static void OpenMainMenu();
+    // The open menu goes back to the menu that opened it.
+    static void OpenLastMenu();
     // The object the main menu sits on; empty without one.
     static Engine::GameObject* MainMenuObject();
     static void EnableTopBanner(bool enabled);

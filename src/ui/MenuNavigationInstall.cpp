@@ -55,6 +55,10 @@ void OpenMainMenu() {
     if (Menu* main = Menu::mainMenu.Get()) main->open(true);
 }
 
+void OpenLastMenu() {
+    if (Menu* open = Menu::currentlyOpen.Get()) open->openLastMenu();
+}
+
 Engine::GameObject* MainMenuObject() {
     Menu* main = Menu::mainMenu.Get();
     return main ? &main->gameObject() : nullptr;
@@ -93,7 +97,7 @@ bool ShowAgreement(const std::string& text, std::function<void()> accepted, std:
     MenuNavigation::Install({&Menu::closeAllMenus, &Open, &OpenOnceErrorBoxDismissed, &Close,
                              &ErrorBoxOrMenuChangePending, &OpenMainMenu, &MainMenuObject,
                              &Menu::EnableTopBanner, &Menu::EnableSimpleModeButtons, &ShowEditModeSideBar,
-                             &ShowAgreement});
+                             &ShowAgreement, &OpenLastMenu});
     return true;
 }();
 } // namespace

@@ -50,7 +50,8 @@ void PlayerManager::Awake() {
 
 void PlayerManager::LateUpdate() {
     PlayerWalker* walker = playerWalker.Get();
-    if (walker && !UserSettings::gamerControls)
+    // Choosing a custom destination's point takes taps in the gamer scheme too.
+    if (walker && (!UserSettings::gamerControls || walker->customWaypointMode))
         walker->DoSimpleControlMovement(
             ControlSchemeHandler::isTapping,
             {ControlSchemeHandler::startedTouchPosition.x, ControlSchemeHandler::startedTouchPosition.y, 0.f});

@@ -1,6 +1,7 @@
 #include "world/PlayerWalker.h"
 
 #include "core/Globals.h"
+#include "core/MenuNavigation.h"
 #include "core/UserSettings.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,11 @@
 #include "engine/physics/Physics.h"
 #include "online/SessionManager.h"
 #include "world/DisableableMouseLook.h"
+#include "world/PlayerAnimationController.h"
 #include "world/RootMotionOverride.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace Velmora {
 
@@ -22,12 +27,21 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerWalker, Velmora::Walker, "Velmora.PlayerWalk
     type.Field("interactDistance", &PlayerWalker::interactDistance)
         .Field("floorClickIndicator", &PlayerWalker::floorClickIndicator)
         .Field("timeBetweenMovementClicks", &PlayerWalker::timeBetweenMovementClicks)
+        .Field("pathParticle", &PlayerWalker::pathParticle)
+        .Field("drawPathParticles", &PlayerWalker::drawPathParticles)
         .Field("topDown", &PlayerWalker::topDown)
-        .Method("LogLocation", &PlayerWalker::LogLocation);
+        .Field("customWaypointMode", &PlayerWalker::customWaypointMode)
+        .Method("LogLocation", &PlayerWalker::LogLocation)
+        .Method("DrawPath", static_cast<void (PlayerWalker::*)()>(&PlayerWalker::DrawPath))
+        .Method("clearPathParticles", &PlayerWalker::clearPathParticles);
 }
 
 namespace {
 constexpr float FirstPersonReach = 4.5f;
+constexpr float TopDownPointerReach = 40.f;
+constexpr float PathDrawDelay = 0.2f;
+constexpr float PathMarkerSpacing = 0.3f;
+constexpr float PathMarkerHeight = 0.2f;
 constexpr float LogPeriod = 5.f;
 constexpr float PlayerTargetRange = 0.65f;
 } // namespace
@@ -35,6 +49,7 @@ constexpr float PlayerTargetRange = 0.65f;
 void PlayerWalker::Start() {
     if (floorClickIndicator.empty() && Engine::Template::Find("AuraModular"))
         floorClickIndicator = "AuraModular";
+    if (drawPathParticles && pathParticle.empty()) pathParticle = "PathParticle Sparks";
     const bool simple = !UserSettings::gamerControls;
     SetEnabled(simple);
     if (agent) agent->SetEnabled(simple);
@@ -63,24 +78,48 @@ void PlayerWalker::Stop() {
 
 void PlayerWalker::DoSimpleControlMovement(bool tapping, const Engine::Vector3& tapStart) {
     if (locked || !tapping) return;
+    if (customWaypointMode) {
+        const Engine::Vector3 chosen = doRayScreenPoint(tapStart);
+        if (chosen != Engine::Vector3(0.f)) WriteCustomPoint(chosen);
+    }
+    // Nothing in the system points a virtual-reality ray, so taps always come from the screen.
     doRayScreenPoint(tapStart);
     // A tap that found no floor ends the walk under way.
     if (!locked && agent && agent->speed > 0.05f) OnTargetReached();
 }
 
+void PlayerWalker::WriteCustomPoint(const Engine::Vector3& point) {
+    if (customWalkerDestination) {
+        customWalkerDestination->destX = point.x;
+        customWalkerDestination->destY = point.y;
+        customWalkerDestination->destZ = point.z;
+    }
+    customWaypointMode = false;
+    MenuNavigation::OpenLastMenu();
+}
+
+Engine::Vector3 PlayerWalker::CastForFloor(const Engine::Ray& pointer, float reach, bool screenTap) {
+    if (pointer.direction == Engine::Vector3(0.f)) return Engine::Vector3(0.f);
+    const int mask = topDown ? 1 << overheadFloorLayer : Engine::LayerMask::allLayers;
+    const auto hit = Engine::Physics::Raycast(pointer, reach, Engine::QueryFilter(mask));
+    if (!hit) return Engine::Vector3(0.f);
+    if (hit->collider && hit->collider->gameObject().CompareTag("Floor")) {
+        if (screenTap) LockAndTimedRelease(timeBetweenMovementClicks);
+        // A screen tap in custom-point mode only chooses the point.
+        if (!screenTap || !customWaypointMode) walkTo(hit->point);
+    }
+    return hit->point;
+}
+
 Engine::Vector3 PlayerWalker::doRayScreenPoint(const Engine::Vector3& screenPosition) {
     Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return Engine::Vector3(0.f);
-    const float reach = topDown ? interactDistance : FirstPersonReach;
-    const int mask = topDown ? 1 << overheadFloorLayer : Engine::LayerMask::allLayers;
-    const auto hit =
-        Engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), reach, Engine::QueryFilter(mask));
-    if (!hit) return Engine::Vector3(0.f);
-    if (hit->collider && hit->collider->gameObject().CompareTag("Floor")) {
-        LockAndTimedRelease(timeBetweenMovementClicks);
-        walkTo(hit->point);
-    }
-    return hit->point;
+    return CastForFloor(camera->ScreenPointToRay(screenPosition), topDown ? interactDistance : FirstPersonReach,
+                        true);
+}
+
+void PlayerWalker::doRayWorldPoint(const Engine::Ray& pointer) {
+    CastForFloor(pointer, topDown ? TopDownPointerReach : FirstPersonReach, false);
 }
 
 void PlayerWalker::walkTo(const Engine::Vector3& point) {
@@ -91,11 +130,17 @@ void PlayerWalker::walkTo(const Engine::Vector3& point) {
     SetEnabled(true);
     // The view follows the walk until it ends.
     DisableableMouseLook::Pause();
+    if (UserSettings::gamerControls) SetBodyMovement(false);
     SetWalkerDestination(tapDestination);
     WalkToCurrentTarget();
     Go(this);
     LockAndTimedRelease(timeBetweenMovementClicks);
+    StartCoroutine(DrawPathAfter(PathDrawDelay));
     PlaceIndicator(point);
+}
+
+void PlayerWalker::SetBodyMovement(bool on) const {
+    if (auto* movement = GetComponent<PlayerAnimationController>()) movement->doMovement = on;
 }
 
 void PlayerWalker::PlaceIndicator(const Engine::Vector3& point) {
@@ -116,11 +161,46 @@ void PlayerWalker::OnTargetReached() {
     if (currentIndicator) Engine::Object::Destroy(currentIndicator.Get());
     currentIndicator = nullptr;
     DisableableMouseLook::Unpause();
+    clearPathParticles();
+    if (UserSettings::gamerControls) SetBodyMovement(true);
     if (!transformTarget) target = Engine::Vector3(0.f);
     if (AnimatorSpeed() != 0.f) SetSpeed(0.f);
     Stop();
     SendArrived();
     SetEnabled(false);
+}
+
+Engine::Routine PlayerWalker::DrawPathAfter(float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    DrawPath();
+}
+
+void PlayerWalker::DrawPath() {
+    if (agent) DrawPath(agent->path().corners);
+}
+
+void PlayerWalker::DrawPath(const std::vector<Engine::Vector3>& corners) {
+    clearPathParticles();
+    if (pathParticle.empty() || !Engine::Template::Find(pathParticle)) return;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        DrawPathParticles(corners[i], corners[i - 1], PathMarkerSpacing, PathMarkerHeight);
+}
+
+void PlayerWalker::DrawPathParticles(const Engine::Vector3& start, const Engine::Vector3& end, float unitSize,
+                                     float groundOffset) {
+    const Engine::Template* marker = Engine::Template::Find(pathParticle);
+    const float length = glm::distance(start, end);
+    if (!marker || length == 0.f || unitSize <= 0.f) return;
+    const Engine::Vector3 raise(0.f, groundOffset, 0.f);
+    for (float s = 0.f; s < length; s += unitSize)
+        pathParticles.push_back(
+            Engine::Object::Instantiate(*marker, glm::mix(start, end, s / length) + raise, Engine::IdentityRotation()));
+}
+
+void PlayerWalker::clearPathParticles() {
+    for (const Engine::Ref<Engine::GameObject>& marker : pathParticles)
+        if (marker) Engine::Object::Destroy(marker.Get());
+    pathParticles.clear();
 }
 
 void PlayerWalker::LockAndTimedRelease(float duration) {

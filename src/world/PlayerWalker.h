@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/math/Ray.h"
 #include "world/Walker.h"
 
 #include <string>
+#include <vector>
 
 namespace Velmora {
 
 // The player avatar's walker for tap-to-walk and scripted walks: a tap on a floor walks there,
-// with one marker at the tapped spot (moved by the next tap, removed when the walk ends) and a short
-// lock against repeated taps; a tap elsewhere ends the walk. It also writes the player's position
+// with one marker at the tapped spot (moved by the next tap, removed when the walk ends), a trail of
+// path markers and a short lock against repeated taps; a tap elsewhere ends the walk. In custom-point
+// mode a tap chooses the coordinates of a destination instead. It also writes the player's position
 // to the session log every 5 s for the life of the avatar.
 class PlayerWalker : public Walker {
 public:
@@ -20,8 +23,17 @@ public:
     bool locked = false;
     Engine::Ref<Engine::GameObject> currentIndicator;
     float timeBetweenMovementClicks = 0.2f;
+    // Template of one path marker.
+    std::string pathParticle;
+    std::vector<Engine::Ref<Engine::GameObject>> pathParticles;
+    bool drawPathParticles = true;
+    // The pointing ray of virtual-reality mode.
+    Engine::Ray ray{Engine::Vector3(0.f), Engine::Vector3(0.f)};
     // The top-down navigation view is open: taps reach farther, and only overhead floors.
     bool topDown = false;
+    // The next tap chooses the coordinates of `customWalkerDestination`, which its editor owns.
+    bool customWaypointMode = false;
+    WalkerDestination* customWalkerDestination = nullptr;
 
     void Start() override;
     void OnEnable() override;
@@ -34,15 +46,31 @@ public:
     // Walks to the point; the walk's requester is this walker.
     void walkTo(const Engine::Vector3& point);
     // Where a ray from the main camera through the screen point hits (zero for nothing); a floor
-    // hit also starts a walk there.
+    // hit also starts a walk there, except in custom-point mode.
     Engine::Vector3 doRayScreenPoint(const Engine::Vector3& screenPosition);
+    // A floor hit by the pointing ray starts a walk there.
+    void doRayWorldPoint(const Engine::Ray& pointer);
     void LockAndTimedRelease(float duration);
     void LogLocation();
+
+    // Path markers along the agent's current path, or along `corners`.
+    void DrawPath();
+    void DrawPath(const std::vector<Engine::Vector3>& corners);
+    // Markers every `unitSize` metres from start towards end, `groundOffset` above the line.
+    void DrawPathParticles(const Engine::Vector3& start, const Engine::Vector3& end, float unitSize,
+                           float groundOffset);
+    void clearPathParticles();
 
 private:
     Engine::Routine LockFor(float duration);
     Engine::Routine LogLocationEvery(float seconds);
+    Engine::Routine DrawPathAfter(float seconds);
     void PlaceIndicator(const Engine::Vector3& point);
+    void SetBodyMovement(bool on) const;
+    // The point hit within reach, zero for none; a floor hit walks there. A screen tap also starts
+    // the click lock.
+    Engine::Vector3 CastForFloor(const Engine::Ray& pointer, float reach, bool screenTap);
+    void WriteCustomPoint(const Engine::Vector3& point);
 
     // The one record of the player's tap walks: it keeps one target marker, moved walk after walk.
     WalkerDestination tapDestination;

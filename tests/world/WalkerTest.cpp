@@ -1,5 +1,7 @@
 #include "core/Globals.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMesh.h"
@@ -291,6 +293,96 @@ TEST_F(WalkerTest, PlayerTapWalksKeepOneMarkerEachAndClearItOnArrival) {
     EXPECT_FALSE(walker->enabled()) << "the walker rests between walks";
     EXPECT_EQ(count("Aura"), 0) << "the marker goes when the walk ends";
     EXPECT_FALSE(Fired("player.arrived.(-4.0, 0.0, 3.0)")) << "the player fires no arrival event";
+}
+
+TEST_F(WalkerTest, PlayerWalksLeaveATrailOfPathMarkersUntilTheyEnd) {
+    ASSERT_TRUE(Template::RegisterFromText(
+        R"(<templates><template name="PathParticle Sparks"><object name="Spark"/></template></templates>)"));
+    GameObject* avatar = GameObject::Create("PlayerAvatar");
+    avatar->transform().SetPosition({-4, 0, -4});
+    avatar->AddComponent<NavMeshAgent>();
+    auto* walker = avatar->AddComponent<Velmora::PlayerWalker>();
+    Step();
+    walker->DrawPathParticles({0, 0, 0}, {1, 0, 0}, 0.3f, 0.2f);
+    ASSERT_EQ(walker->pathParticles.size(), 4u) << "one every 0.3 m, short of the end";
+    EXPECT_LT(glm::distance(walker->pathParticles[3]->transform().position(), Vector3(0.9f, 0.2f, 0)), 1e-4f);
+    walker->DrawPathParticles({1, 0, 1}, {1, 0, 1}, 0.3f, 0.2f);
+    EXPECT_EQ(walker->pathParticles.size(), 4u) << "nothing along no distance";
+
+    walker->walkTo({4, 0, 4});
+    Step(15);
+    ASSERT_FALSE(walker->pathParticles.empty()) << "the trail shows once the path is planned";
+    const float spacing = glm::distance(walker->pathParticles[0]->transform().position(),
+                                        walker->pathParticles[1]->transform().position());
+    EXPECT_NEAR(spacing, 0.3f, 0.01f);
+    std::vector<Ref<GameObject>> trail = walker->pathParticles;
+    Step(60 * 15);
+    EXPECT_FALSE(walker->enabled());
+    EXPECT_TRUE(walker->pathParticles.empty());
+    for (const Ref<GameObject>& marker : trail) EXPECT_TRUE(!marker || marker->destroyPending());
+}
+
+// Taps seen by the player's camera over a floor with a wall on it, 3 m ahead.
+class PlayerTapTest : public WalkerTest {
+protected:
+    PlayerTapTest() {
+        GameObject* floor = GameObject::Create("Floor");
+        floor->tag = "Floor";
+        floor->transform().SetPosition({0, -0.05f, 0});
+        floor->transform().localScale = {10, 0.1f, 10};
+        floor->AddComponent<BoxCollider>();
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform().SetPosition({2, 1, -1});
+        wall->transform().localScale = {1, 2, 0.2f};
+        wall->AddComponent<BoxCollider>();
+        GameObject* camera = GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->transform().SetPosition({0, 1.7f, -4});
+        camera->AddComponent<Camera>();
+        avatar = GameObject::Create("PlayerAvatar");
+        avatar->transform().SetPosition({0, 0, -4});
+        avatar->AddComponent<NavMeshAgent>();
+        walker = avatar->AddComponent<Velmora::PlayerWalker>();
+        Step();
+    }
+
+    void TapAt(const Vector3& point) {
+        GameObject* camera = GameObject::Find("Main Camera");
+        camera->transform().LookAt(point);
+        walker->DoSimpleControlMovement(true, Camera::main()->WorldToScreenPoint(point) * Vector3(1, 1, 0));
+    }
+
+    GameObject* avatar = nullptr;
+    Velmora::PlayerWalker* walker = nullptr;
+};
+
+TEST_F(PlayerTapTest, ACustomPointTapSetsTheDestinationAndWalksOnlyOnAFloor) {
+    struct Case {
+        const char* what;
+        Vector3 tapped;
+        bool sets;
+        bool walks;
+    };
+    const Case cases[] = {
+        {"the floor 3 m ahead", {0, 0, -1}, true, true},
+        {"the wall", {2, 1, -1.1f}, true, false},
+        {"the floor out of reach", {0, 0, 2}, false, false},
+    };
+    for (const Case& c : cases) {
+        WalkerDestination chosen = WalkerDestination::CreateDefaultInstance();
+        walker->customWaypointMode = true;
+        walker->customWalkerDestination = &chosen;
+        TapAt(c.tapped);
+        EXPECT_EQ(!walker->customWaypointMode, c.sets) << c.what;
+        const Vector3 written(chosen.destX, chosen.destY, chosen.destZ);
+        if (c.sets)
+            EXPECT_LT(glm::distance(written, c.tapped), 0.15f) << c.what;
+        else
+            EXPECT_EQ(written, Vector3(0.f)) << c.what;
+        EXPECT_EQ(walker->enabled() && !walker->targetReached, c.walks) << c.what;
+        walker->OnTargetReached();
+        Step(30);
+    }
 }
 
 } // namespace
