@@ -53,7 +53,8 @@ Engine::Routine WaypointNavigationMenu::LoadWayPoints() {
     simpleMenu = false;
     Engine::GameObject* overhead = Engine::GameObject::Find("NavMenu Camera");
     if (!overhead) {
-        Engine::Log::Error("WaypointNavigationMenu::LoadWayPoints::Could not find NavMenu Camera in scene.");
+        // Menu-only scenes have no floor to look down on, and the menu works without the camera.
+        Engine::Log::Warning("WaypointNavigationMenu::LoadWayPoints::Could not find NavMenu Camera in scene.");
         navCamera = nullptr;
         simpleMenu = true;
         co_return;
