@@ -883,6 +883,24 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerTapsTheFloorAndWalksToTheCounter) {
     EXPECT_THAT(velmora.output, HasSubstr("Script: walked to (1.0, 0.0, 1.7)"));
 }
 
+// A scripted walk takes the learner to the dispensary's waypoint and back to the counter's; a
+// waypoint the scene lacks fails the script.
+TEST_F(ScenarioJourneyProgramTest, ScriptedWalksTakeTheLearnerToNamedWaypoints) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "walk-to Dispensary timeout=20\n"
+                                           "walk-to Counter timeout=20\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Script: walked to the waypoint Dispensary; the player stands at"));
+    EXPECT_THAT(velmora.output, HasSubstr("Script: walked to the waypoint Counter; the player stands at"));
+    EXPECT_NE(StartScenario(listed.simsId, "walk-to Roof timeout=5\n"), 0);
+    EXPECT_THAT(velmora.output, HasSubstr("the scene has no object \"Roof Waypoint\""));
+}
+
 // What a learner cannot do fails the script and says why: giving what is not carried, and tapping
 // the counter top, which the walker's hit test finds in front of any floor.
 TEST_F(ScenarioJourneyProgramTest, AGiftOfWhatIsNotCarriedAndATapOnTheCounterFailAndSayWhy) {
