@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/model/SkinnedMeshRenderer.h"
+#include "pharmacy/PharmacyPatientNPC.h"
 #include "world/AutoBlinker.h"
 #include "world/InteractiveNPC.h"
 #include "world/InteractivePhone.h"
@@ -43,11 +44,11 @@ protected:
         character.xPath = "/scenario/NPCs/NPC[@id='" + id + "']";
     }
 
-    InteractiveNPC* SpawnBody(const std::string& id, const std::string& avatar, bool atLoad,
-                              const std::string& spawn) {
+    template <typename T = InteractiveNPC>
+    T* SpawnBody(const std::string& id, const std::string& avatar, bool atLoad, const std::string& spawn) {
         const SpawnManager* spawner = Velmora::Globals::spawnManager.Get();
         GameObject* body = SpawnManager::GetSpawnPoint(spawn)->Spawn(spawner->GetNPC(avatar), false);
-        auto* character = body->AddComponent<InteractiveNPC>();
+        auto* character = body->AddComponent<T>();
         Give(*character, id, atLoad, spawn);
         character->avatar = avatar;
         character->RerunSetup();
@@ -128,6 +129,31 @@ TEST_F(SampleScenarioCharactersTest, EachAvatarWearsItsBodyAndCharactersBlink) {
         widest = std::max(widest, face->GetBlendShapeWeight(0));
     }
     EXPECT_GT(widest, 80.f);
+}
+
+// The customer's record has an oximeter on: the one on the counter's tray goes onto the body's ring
+// finger and back onto the tray when the customer leaves; the masks' mouth point is on the head.
+TEST_F(SampleScenarioCharactersTest, TheCustomerWearsTheTraysOximeterUntilLeaving) {
+    auto* customer = SpawnBody<Calyra::PharmacyPatientNPC>("customer", "WomanCasual", true, "Counter");
+    WaitForReading();
+    ASSERT_TRUE(customer->oxygenMaskMountPoint);
+    EXPECT_EQ(customer->oxygenMaskMountPoint->gameObject().name, "MouthMountPoint");
+    EXPECT_EQ(customer->oxygenMaskMountPoint->parent(), customer->headTarget.Get());
+    const Engine::Transform* tray = &GameObject::Find("Device Tray")->transform();
+    GameObject* oximeter = GameObject::Find("Pulse Oximeter");
+    GameObject* cuff = GameObject::Find("Blood Pressure Cuff");
+    const Engine::Vector3 onTray = oximeter->transform().position();
+
+    customer->DoSpawnActions();
+    ASSERT_NE(customer->pulseOximeterMountPoint.Get(), nullptr);
+    EXPECT_EQ(customer->pulseOximeterMountPoint->gameObject().name, "mixamorig:LeftHandRing1");
+    EXPECT_EQ(oximeter->transform().parent(), customer->pulseOximeterMountPoint.Get());
+    EXPECT_EQ(cuff->transform().parent(), tray);
+
+    customer->Unload();
+    Step();
+    EXPECT_EQ(oximeter->transform().parent(), tray);
+    EXPECT_LT(glm::distance(oximeter->transform().position(), onTray), 1e-4f);
 }
 
 } // namespace

@@ -37,7 +37,8 @@ public:
     }
 
 private:
-    void ReadBone(const pugi::xml_node& element, int parent, glm::vec3 parentRest) {
+    // A joint of the skin, so that the engine gives it an object that moves with its parent.
+    int AddJoint(const pugi::xml_node& element, int parent, glm::vec3 rest) {
         Node node;
         node.name = Required(element, "name");
         node.parent = parent;
@@ -45,16 +46,23 @@ private:
         model.nodes.push_back(node);
         const int index = static_cast<int>(model.nodes.size() - 1);
         model.joints.push_back(index);
-        const glm::vec3 rest = parentRest + node.translation;
-        Bone bone{node.name, rest, rest + Vector(element, "tip", glm::vec3(0.f)) * scale};
-        const std::size_t boneIndex = bones.size();
-        bones.push_back(bone);
+        rest += node.translation;
+        bones.push_back(Bone{node.name, rest, rest + Vector(element, "tip", glm::vec3(0.f)) * scale});
+        return index;
+    }
+
+    void ReadBone(const pugi::xml_node& element, int parent, glm::vec3 parentRest) {
+        const int index = AddJoint(element, parent, parentRest);
+        const std::size_t boneIndex = bones.size() - 1;
+        const glm::vec3 rest = bones[boneIndex].head;
         bool firstChild = true;
         for (const auto& child : element.children("bone")) {
             if (firstChild) bones[boneIndex].tail = rest + Vector(child, "at", glm::vec3(0.f)) * scale;
             firstChild = false;
             ReadBone(child, index, rest);
         }
+        // Mount points carry what a character wears; no solid is weighted to them.
+        for (const auto& mount : element.children("mount")) AddJoint(mount, index, rest);
     }
 
     void ReadMesh(const pugi::xml_node& skeleton) {
