@@ -126,9 +126,11 @@ TEST_F(PharmacyPatientTest, TheSampleCustomerIsReadAndWrittenBackWithItsTagsInPl
     EXPECT_EQ(Calyra::PharmacyScenario::allPrescriptions[0], customer->prescriptions[0]);
     ASSERT_EQ(customer->dispensingHistory.size(), 2u);
     EXPECT_EQ(customer->dispensingHistory[1].drugName, "Cefalexin 500mg capsules [20]");
+    // She comes with a pulse oximeter on and nothing else.
     for (const auto& slot : customer->attachments) {
         ASSERT_TRUE(slot);
-        EXPECT_FALSE(slot->isAttached);
+        EXPECT_EQ(slot->isAttached, slot->type == Calyra::Attachment::Types::PulseOximeter)
+            << Calyra::Attachment::TypeName(slot->type);
     }
 
     const std::string written = Written(*customer);
