@@ -15,6 +15,7 @@
 #include "script/WorldTap.h"
 #include "ui/ContextMenu.h"
 #include "ui/InventoryMenu.h"
+#include "ui/WaypointNavigationMenu.h"
 #include "world/PlayerManager.h"
 
 #include <algorithm>
@@ -108,16 +109,22 @@ public:
 };
 
 // open-inventory: opens the inventory menu on what the player carries.
-class OpenInventoryStep final : public ScriptStep {
+// Opens a menu of the program's menus, as the learner's button for it does.
+template <typename MenuType> class OpenMenuStep final : public ScriptStep {
 public:
+    explicit OpenMenuStep(std::string what) : what(std::move(what)) {}
+
     ScriptStepResult Advance(ScriptContext&) override {
         Engine::GameObject* menus = Globals::MenuObject.Get();
-        InventoryMenu* inventory = menus ? menus->GetComponentInChildren<InventoryMenu>(true) : nullptr;
-        if (!inventory) return ScriptStepResult::Failed("the scene has no inventory menu");
-        inventory->open(true);
-        Engine::Log::Info("Script: opened the inventory.");
+        MenuType* menu = menus ? menus->GetComponentInChildren<MenuType>(true) : nullptr;
+        if (!menu) return ScriptStepResult::Failed("the scene has no " + what + " menu");
+        menu->open(true);
+        Engine::Log::Info("Script: opened the " + what + ".");
         return ScriptStepResult::Done();
     }
+
+private:
+    std::string what;
 };
 
 // wait-event ID: until the running scenario has been told of the event.
@@ -151,7 +158,14 @@ const bool registered =
     ScriptStepRegistry::Add({"look", "OBJECT", 1, 1, true, true, WithText<LookStep>()}) &&
     ScriptStepRegistry::Add({"use", "VERB", 1, 1, true, false, WithText<UseStep>()}) &&
     ScriptStepRegistry::Add({"tap", "", 0, 0, false, false, Plain<TapStep>()}) &&
-    ScriptStepRegistry::Add({"open-inventory", "", 0, 0, false, false, Plain<OpenInventoryStep>()}) &&
+    ScriptStepRegistry::Add({"open-inventory", "", 0, 0, false, false,
+                             [](const std::vector<std::string>&, std::string&) -> std::unique_ptr<ScriptStep> {
+                                 return std::make_unique<OpenMenuStep<InventoryMenu>>("inventory");
+                             }}) &&
+    ScriptStepRegistry::Add({"open-waypoint-menu", "", 0, 0, false, false,
+                             [](const std::vector<std::string>&, std::string&) -> std::unique_ptr<ScriptStep> {
+                                 return std::make_unique<OpenMenuStep<WaypointNavigationMenu>>("waypoint menu");
+                             }}) &&
     ScriptStepRegistry::Add({"wait-event", "ID", 1, 1, true, true, WithText<WaitEventStep>()});
 
 } // namespace

@@ -883,6 +883,22 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerTapsTheFloorAndWalksToTheCounter) {
     EXPECT_THAT(velmora.output, HasSubstr("Script: walked to (1.0, 0.0, 1.7)"));
 }
 
+// From the overhead view of the waypoint menu the learner taps the waiting area, seven metres off
+// across the counter and beyond the first-person view's reach, and walks there round the counter.
+TEST_F(ScenarioJourneyProgramTest, FromTheWaypointMenusOverheadViewTheLearnerTapsAFarFloorAndWalksThere) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(CoughAdvice);
+    const Listing listed = Listed(CoughAdvice);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "open-waypoint-menu\n"
+                                           "tap-floor 3.3 0 -4.4 timeout=40\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Script: opened the waypoint menu."));
+    EXPECT_THAT(velmora.output, HasSubstr("Script: walked to (3.3, 0.0, -4.4)"));
+}
+
 // A scripted walk takes the learner to the dispensary's waypoint and back to the counter's; a
 // waypoint the scene lacks fails the script.
 TEST_F(ScenarioJourneyProgramTest, ScriptedWalksTakeTheLearnerToNamedWaypoints) {
