@@ -5,6 +5,7 @@
 #include "world/AutoBlinker.h"
 #include "world/InteractiveNPC.h"
 #include "world/InteractivePhone.h"
+#include "world/InteractiveVitalsMonitor.h"
 #include "world/Reacher.h"
 #include "world/ScenarioCharacters.h"
 #include "world/SpawnManager.h"
@@ -154,6 +155,27 @@ TEST_F(SampleScenarioCharactersTest, TheCustomerWearsTheTraysOximeterUntilLeavin
     Step();
     EXPECT_EQ(oximeter->transform().parent(), tray);
     EXPECT_LT(glm::distance(oximeter->transform().position(), onTray), 1e-4f);
+}
+
+// In the ward a patient in a west bed takes the oximeter from the ward's own tray, and the monitor
+// over that bed shows the patient.
+TEST_F(SampleScenarioCharactersTest, AWardPatientWearsTheWardTraysOximeterAndItsBedsMonitorShowsIt) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Ward"));
+    Step();
+    GameObject* body = Engine::Object::Instantiate(*Velmora::Globals::spawnManager->GetNPC("WomanCasual"));
+    body->transform().SetPosition(GameObject::Find("Bed 1")->transform().position());
+    auto* patient = body->AddComponent<Calyra::PharmacyPatientNPC>();
+    patient->npcID = "ann";
+    auto& oximeter = patient->attachments[0].emplace(Calyra::Attachment::Types::PulseOximeter);
+    oximeter.isAttached = true;
+
+    patient->DoSpawnActions();
+    ASSERT_NE(oximeter.chosen.Get(), nullptr);
+    EXPECT_EQ(oximeter.chosen->transform().parent(), patient->pulseOximeterMountPoint.Get());
+    EXPECT_EQ(oximeter.originalParent.Get(), &GameObject::Find("Device Tray")->transform());
+    ASSERT_NE(oximeter.currentVitalsMonitor.Get(), nullptr);
+    EXPECT_EQ(oximeter.currentVitalsMonitor->gameObject().name, "Vitals Monitor 1");
+    EXPECT_EQ(oximeter.currentVitalsMonitor->currentPatient.Get(), patient);
 }
 
 } // namespace
