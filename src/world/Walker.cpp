@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/text/Format.h"
 #include "scenario/Scenario.h"
+#include "world/AttackableEntity.h"
 #include "world/Conversationalist.h"
 #include "world/DoorFinder.h"
 #include "world/Footsteps.h"
@@ -119,6 +120,12 @@ void Walker::Go(Engine::Component* requester) {
 
 bool Walker::SetTarget(const Vector3& point, Engine::Component* requester) {
     if (!requester && requestingScript) requester = requestingScript.Get();
+    if (IsDead()) {
+        Log::Info("Walker::Go::" + gameObject().name + " tried to walk, but was dead...");
+        target = Vector3(0.f);
+        transformTarget = nullptr;
+        return false;
+    }
     if (!agent) {
         Log::Error("Walker::SetTarget:: " + gameObject().name + " has no navigation agent");
         return false;
@@ -174,7 +181,13 @@ void Walker::Stop() {
     targetReached = true;
 }
 
+bool Walker::IsDead() const {
+    const auto* body = GetComponent<AttackableEntity>();
+    return body && body->dead;
+}
+
 void Walker::FixedUpdate() {
+    if (IsDead()) return;
     if (!IsZero(target)) FollowOrArrive();
     TurnToFacingTarget();
     if (++physicsSteps >= doorRayFrequency) {

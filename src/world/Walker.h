@@ -93,6 +93,9 @@ public:
     // Each physics step within the near range but not yet arrived.
     virtual void OnTargetClose() {}
 
+    // Its body's attack reactions say it is dead: it neither walks nor looks.
+    bool IsDead() const;
+
     void SetSpeed(float speed);
     void SetMaxSpeed(float max);
     void SetWalkerDestination(const WalkerDestination& destination);

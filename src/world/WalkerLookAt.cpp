@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/CaseRules.h"
-#include "world/InteractiveNPC.h"
 #include "world/LookTargets.h"
 #include "world/PlayerManager.h"
 #include "world/PlayerNetworked.h"
@@ -52,7 +51,7 @@ void Walker::SetLookAtTarget(const std::string& name) {
 }
 
 void Walker::SetLookTarget(Engine::Transform* looked) {
-    if (const InteractiveNPC* character = npc.Get(); character && character->IsDead()) {
+    if (IsDead()) {
         Log::Info("Walker::Go::" + gameObject().name + " tried to look at a look target, but was dead...");
         lookTarget = nullptr;
         return;

@@ -16,6 +16,8 @@
 #include "world/PlayerWalker.h"
 #include "world/QueuedWalker.h"
 #include "world/Walker.h"
+#include "world/AttackableEntity.h"
+#include "world/PatientWalker.h"
 
 #include <gmock/gmock.h>
 #include <glm/geometric.hpp>
@@ -383,6 +385,35 @@ TEST_F(PlayerTapTest, ACustomPointTapSetsTheDestinationAndWalksOnlyOnAFloor) {
         walker->OnTargetReached();
         Step(30);
     }
+}
+
+// A character its attack reactions report dead starts no walk, and its walker's steps stop: it
+// never arrives where it was going.
+TEST_F(WalkerTest, ADeadCharacterStartsNoWalkAndNeverArrives) {
+    Walker* walker = Character("victim", {0.f, 0.f, -3.f});
+    Step();
+    ASSERT_TRUE(walker->SetTarget({0.f, 0.f, -2.f}, nullptr));
+    walker->gameObject().AddComponent<Velmora::AttackableEntity>()->dead = true;
+    Step(200, 0.02f);
+    EXPECT_FALSE(walker->targetReached);
+    EXPECT_FALSE(Fired("victim.arrived.(0.0, 0.0, -2.0)"));
+    EXPECT_FALSE(walker->SetTarget({3.f, 0.f, 0.f}, nullptr));
+    EXPECT_TRUE(logs.Contains("Walker::Go::victim body tried to walk, but was dead..."));
+    EXPECT_EQ(walker->target, Vector3(0.f));
+}
+
+// The ward's patients walk with a walker of their own whose lying state scene data sets.
+TEST_F(WalkerTest, APatientsWalkerTakesItsLyingStateFromSceneData) {
+    ASSERT_TRUE(Template::RegisterFromText(R"(<templates><template name="Test Patient" label="test">
+        <object name="Test Patient"><component type="Engine.NavMeshAgent"/>
+          <component type="Wendara.PatientWalker"><field name="lying" value="false"/></component></object>
+      </template></templates>)"));
+    GameObject* patient = Object::Instantiate(*Template::Find("Test Patient"));
+    auto* walker = patient->GetComponent<Wendara::PatientWalker>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_FALSE(walker->lying);
+    EXPECT_TRUE(walker->oldLying);
+    EXPECT_NE(dynamic_cast<Walker*>(walker), nullptr);
 }
 
 } // namespace
