@@ -61,9 +61,11 @@ TEST_F(ReacherTest, TheShouldersAreTheBodysUpperArmsAndTheNearestPointIsTheOneNe
     far->SetPosition(Outward(2.f));
     nearA->SetPosition(Outward(0.3f));
     nearB->SetPosition(Outward(0.3f));
-    auto* gone = &GameObject::Create("Gone")->transform();
-    gone->SetPosition(right);
-    Engine::Object::DestroyImmediate(&gone->gameObject());
+    auto* goneObject = GameObject::Create("Gone");
+    goneObject->transform().SetPosition(right);
+    // Held before it goes, as a scene's list of points holds it.
+    const Engine::Ref<Engine::Transform> gone(&goneObject->transform());
+    Engine::Object::DestroyImmediate(goneObject);
     EXPECT_EQ(reacher->FindNearestInteractPoint({gone, far, nearA, nearB}), nearA);
     EXPECT_EQ(reacher->FindNearestInteractPoint({gone}), nullptr);
 }
