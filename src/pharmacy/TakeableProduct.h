@@ -61,7 +61,8 @@ public:
     std::string GetVerb(Velmora::InteractiveObject* target) override;
     std::string GetPreposition(Velmora::InteractiveObject* target) override;
     std::string UseOn(Velmora::InteractiveObject* target) override;
-    // Same name and pack size.
+    // Same name and pack size; other objects compare as interactive objects do.
+    using Velmora::InteractiveObject::Equals;
     virtual bool Equals(const TakeableProduct& product2) const;
     // The catalogue and dispensing fields; the components, score and label are shared with `product`.
     virtual void CopyFrom(const TakeableProduct& product);
