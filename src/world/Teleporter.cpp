@@ -1,12 +1,12 @@
 #include "world/Teleporter.h"
 
 #include "core/Globals.h"
+#include "core/ScreenFade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "ui/Fader.h"
 #include "world/DisableableMouseLook.h"
 #include "world/PlayerManager.h"
 
@@ -16,21 +16,14 @@ ENGINE_REGISTER_TYPE(Velmora::Teleporter, Engine::Behaviour, "Velmora.Teleporter
     type.Field("fadeSpeed", &Teleporter::fadeSpeed).Field("destination", &Teleporter::destination);
 }
 
-Fader* Teleporter::FindFader() {
-    Engine::GameObject* screen = Engine::GameObject::Find("GUI_FadeScreen");
-    return screen ? screen->GetComponent<Fader>() : nullptr;
-}
-
 void Teleporter::Awake() {
-    fader = FindFader();
-    if (!fader) Engine::Log::Warning("Could not find GUI_FadeScreen! Teleporting will not work.");
+    if (!ScreenFade::Available()) Engine::Log::Warning("Could not find GUI_FadeScreen! Teleporting will not work.");
 }
 
 void Teleporter::SetupTeleporter(Engine::Transform* dest, float fadeSp) {
     phase = -2;
     lastPhase = -1;
-    if (!fader) fader = FindFader();
-    if (!fader) Engine::Log::Warning("Teleporter::SetupTeleporter:: Cannot do fade, can't find a fader!");
+    if (!ScreenFade::Available()) Engine::Log::Warning("Teleporter::SetupTeleporter:: Cannot do fade, can't find a fader!");
     destination = dest;
     fadeSpeed = fadeSp;
     startTime = static_cast<float>(Engine::Time::time());
@@ -38,7 +31,7 @@ void Teleporter::SetupTeleporter(Engine::Transform* dest, float fadeSp) {
 }
 
 void Teleporter::Fade(bool toBlack) {
-    if (Fader* screen = fader.Get()) screen->StartFader(toBlack, fadeSpeed, nullptr, "");
+    ScreenFade::Start(toBlack, fadeSpeed);
 }
 
 Engine::Routine Teleporter::Phase(int p) {

@@ -12,8 +12,6 @@ class Transform;
 
 namespace Velmora {
 
-class Fader;
-
 // Moves the player's avatar behind a fade to black and back: fade out, move and re-centre the view,
 // fade in. Without a screen fader the avatar still moves, only unseen fades are skipped.
 class Teleporter : public Engine::Behaviour {
@@ -24,7 +22,6 @@ public:
     // -2 before a teleport, 1 while fading out, 2 once moved and fading in.
     int phase = -2;
     int lastPhase = -1;
-    Engine::Ref<Fader> fader;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -33,7 +30,6 @@ public:
     int teleportingPhase() const { return phase; }
 
 private:
-    static Fader* FindFader();
     Engine::Routine Phase(int p);
     void Fade(bool toBlack);
 };

@@ -9,6 +9,7 @@
 #include "scenario/Scenario.h"
 #include "scenario/WalkerDestination.h"
 #include "support/EngineTest.h"
+#include "ui/Fader.h"
 #include "world/DisableIfNotModerator.h"
 #include "world/DisableableMouseLook.h"
 #include "world/PlayerAnimationController.h"
@@ -163,6 +164,19 @@ TEST_F(PlayerAvatarTest, WithoutAScreenFaderTheTeleporterStillMovesThePlayerAndR
     EXPECT_EQ(teleporter->teleportingPhase(), 2);
     EXPECT_EQ(avatar->transform().position(), Engine::Vector3(4.f, 0.f, -2.f));
     EXPECT_NEAR(carrier->transform().eulerAngles().y, 270.f, 0.01f);
+}
+
+// With the scene's fade screen the teleport fades to black first, through the menus' fader.
+TEST_F(PlayerAvatarTest, TheTeleporterFadesTheScreenToBlackFirst) {
+    player->avatar = GameObject::Create("Avatar");
+    auto* fader = GameObject::Create("GUI_FadeScreen")->AddComponent<Velmora::Fader>();
+    GameObject* door = GameObject::Create("Door");
+    auto* teleporter = GameObject::Create("Teleporter")->AddComponent<Velmora::Teleporter>();
+    teleporter->SetupTeleporter(&door->transform(), 0.3f);
+    EXPECT_TRUE(fader->fading);
+    EXPECT_TRUE(fader->fadeToBlack);
+    EXPECT_FALSE(logs.Contains("Could not find GUI_FadeScreen! Teleporting will not work."));
+    EXPECT_FALSE(logs.Contains("Teleporter::SetupTeleporter:: Cannot do fade, can't find a fader!"));
 }
 
 TEST_F(PlayerAvatarTest, OnlyASignedInModeratorSeesAModeratorsObject) {
