@@ -178,4 +178,43 @@ TEST_F(SampleScenarioCharactersTest, AWardPatientWearsTheWardTraysOximeterAndIts
     EXPECT_EQ(oximeter.currentVitalsMonitor->currentPatient.Get(), patient);
 }
 
+// Every device with a place on the body is on the ward's tray: a patient whose record has them all
+// on wears each one at its mount point, the mouthpiece and the mask sharing the mouth's.
+TEST_F(SampleScenarioCharactersTest, EveryWornDeviceKindIsOnTheWardsTray) {
+    using Calyra::Attachment;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Ward"));
+    Step();
+    const struct {
+        Attachment::Types type;
+        const char* model;
+        Engine::Ref<Engine::Transform> Calyra::PharmacyPatientNPC::*mountPoint;
+    } devices[] = {
+        {Attachment::Types::PulseOximeter, "Pulse Oximeter", &Calyra::PharmacyPatientNPC::pulseOximeterMountPoint},
+        {Attachment::Types::BloodPressureCuff, "Blood Pressure Cuff", &Calyra::PharmacyPatientNPC::bpCuffMountPoint},
+        {Attachment::Types::IntubationMouthpiece, "Intubation Mouthpiece",
+         &Calyra::PharmacyPatientNPC::oxygenMaskMountPoint},
+        {Attachment::Types::OxygenMask, "Oxygen Mask", &Calyra::PharmacyPatientNPC::oxygenMaskMountPoint},
+        {Attachment::Types::IVCannula, "IV Cannula", &Calyra::PharmacyPatientNPC::IVCannulaMountPoint},
+        {Attachment::Types::ECGProbe1, "ECG Probe", &Calyra::PharmacyPatientNPC::ecgProbe1MountPoint},
+    };
+    GameObject* body = Engine::Object::Instantiate(*Velmora::Globals::spawnManager->GetNPC("WomanCasual"));
+    body->transform().SetPosition(GameObject::Find("Bed 1")->transform().position());
+    auto* patient = body->AddComponent<Calyra::PharmacyPatientNPC>();
+    patient->npcID = "ann";
+    for (const auto& d : devices) {
+        auto& attachment = patient->attachments[static_cast<std::size_t>(d.type) - 1].emplace(d.type);
+        attachment.isAttached = true;
+    }
+
+    patient->DoSpawnActions();
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.model);
+        const auto& attachment = patient->attachments[static_cast<std::size_t>(d.type) - 1];
+        ASSERT_TRUE(attachment && attachment->chosen);
+        EXPECT_EQ(attachment->chosen->name, d.model);
+        ASSERT_TRUE(patient->*d.mountPoint);
+        EXPECT_EQ(attachment->chosen->transform().parent(), (patient->*d.mountPoint).Get());
+    }
+}
+
 } // namespace
