@@ -27,6 +27,7 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerWalker, Velmora::Walker, "Velmora.PlayerWalk
     type.Field("interactDistance", &PlayerWalker::interactDistance)
         .Field("floorClickIndicator", &PlayerWalker::floorClickIndicator)
         .Field("timeBetweenMovementClicks", &PlayerWalker::timeBetweenMovementClicks)
+        .Field("debugLine", &PlayerWalker::debugLine)
         .Field("pathParticle", &PlayerWalker::pathParticle)
         .Field("drawPathParticles", &PlayerWalker::drawPathParticles)
         .Field("topDown", &PlayerWalker::topDown)
@@ -44,11 +45,17 @@ constexpr float PathMarkerSpacing = 0.3f;
 constexpr float PathMarkerHeight = 0.2f;
 constexpr float LogPeriod = 5.f;
 constexpr float PlayerTargetRange = 0.65f;
+constexpr float DebugLineWidth = 0.1f;
 } // namespace
 
 void PlayerWalker::Start() {
     if (floorClickIndicator.empty() && Engine::Template::Find("AuraModular"))
         floorClickIndicator = "AuraModular";
+    if (debugLine) {
+        line = gameObject().AddComponent<Engine::LineRenderer>();
+        line->startWidth = line->endWidth = DebugLineWidth;
+        ShowLine(false);
+    }
     if (drawPathParticles && pathParticle.empty()) pathParticle = "PathParticle Sparks";
     const bool simple = !UserSettings::gamerControls;
     SetEnabled(simple);
@@ -57,6 +64,21 @@ void PlayerWalker::Start() {
     // The player's posture follows its walks itself rather than holding them back.
     sitter = nullptr;
     closerTime = 1.f;
+}
+
+void PlayerWalker::LateUpdate() {
+    if (agent && line && line->enabled()) DrawLine(agent->path().corners);
+}
+
+void PlayerWalker::ShowLine(bool shown) const {
+    if (Engine::LineRenderer* drawn = line.Get()) drawn->SetEnabled(shown);
+}
+
+void PlayerWalker::DrawLine(const std::vector<Engine::Vector3>& corners) const {
+    Engine::LineRenderer* drawn = line.Get();
+    if (!drawn) return;
+    drawn->positions = corners;
+    if (!corners.empty()) drawn->positions.front() = transform().position();
 }
 
 void PlayerWalker::OnEnable() {
@@ -128,6 +150,7 @@ void PlayerWalker::walkTo(const Engine::Vector3& point) {
     tapDestination.SetXYZ(point.x, point.y, point.z);
     tapDestination.targetRange = PlayerTargetRange;
     SetEnabled(true);
+    ShowLine(true);
     // The view follows the walk until it ends.
     DisableableMouseLook::Pause();
     if (UserSettings::gamerControls) SetBodyMovement(false);
@@ -165,6 +188,7 @@ void PlayerWalker::OnTargetReached() {
     if (UserSettings::gamerControls) SetBodyMovement(true);
     if (!transformTarget) target = Engine::Vector3(0.f);
     if (AnimatorSpeed() != 0.f) SetSpeed(0.f);
+    ShowLine(false);
     Stop();
     SendArrived();
     SetEnabled(false);
@@ -180,6 +204,7 @@ void PlayerWalker::DrawPath() {
 }
 
 void PlayerWalker::DrawPath(const std::vector<Engine::Vector3>& corners) {
+    DrawLine(corners);
     clearPathParticles();
     if (pathParticle.empty() || !Engine::Template::Find(pathParticle)) return;
     for (std::size_t i = 1; i < corners.size(); ++i)

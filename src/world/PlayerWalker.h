@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Ray.h"
+#include "engine/model/LineRenderer.h"
 #include "world/Walker.h"
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     bool locked = false;
     Engine::Ref<Engine::GameObject> currentIndicator;
     float timeBetweenMovementClicks = 0.2f;
+    // Scene setting: the walk's path shows as a line while the player walks.
+    bool debugLine = false;
+    Engine::Ref<Engine::LineRenderer> line;
     // Template of one path marker.
     std::string pathParticle;
     std::vector<Engine::Ref<Engine::GameObject>> pathParticles;
@@ -36,6 +40,8 @@ public:
     WalkerDestination* customWalkerDestination = nullptr;
 
     void Start() override;
+    // After the frame's movement, so the debug line starts where the player is drawn.
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Stop() override;
@@ -66,6 +72,9 @@ private:
     Engine::Routine LogLocationEvery(float seconds);
     Engine::Routine DrawPathAfter(float seconds);
     void PlaceIndicator(const Engine::Vector3& point);
+    void ShowLine(bool shown) const;
+    // The debug line from the player along the rest of `corners`.
+    void DrawLine(const std::vector<Engine::Vector3>& corners) const;
     void SetBodyMovement(bool on) const;
     // The point hit within reach, zero for none; a floor hit walks there. A screen tap also starts
     // the click lock.

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RenderQuality.h"
 #include "engine/core/Transform.h"
+#include "engine/model/LineRenderer.h"
 #include "engine/model/ParticleSystem.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/ForwardRenderer.h"
@@ -189,6 +190,22 @@ TEST_F(ScenePixelsTest, ParticlesShowAlongTheirStreamInTheirColour) {
     EXPECT_EQ(CountInside(StepAndCapture(), Engine::Rect(0.f, 0.f, Width / 2.f - 60.f, Height), reddish), 0);
     particles->SetEnabled(false);
     EXPECT_EQ(CountInside(StepAndCapture(), stream, reddish), 0);
+}
+
+// A line renderer shows as a band of its width in its colour along its points.
+TEST_F(ScenePixelsTest, ALineRendererShowsABandOfItsWidthAlongItsPoints) {
+    auto* line = Engine::GameObject::Create("Path")->AddComponent<Engine::LineRenderer>();
+    line->positions = {{-1.f, 0.f, 5.f}, {0.f, 0.f, 5.f}, {1.f, 0.f, 5.f}};
+    line->color = Engine::Color::green;
+    const auto greenish = [](Engine::Color32 c) { return c.g > c.r + 100 && c.g > c.b + 100; };
+    // At 5 m a tenth of a metre is about 12 pixels of the 720.
+    const Engine::Rect band(Width / 2.f - 100.f, Height / 2.f - 4.f, 200.f, 8.f);
+    const Engine::Rect beside(Width / 2.f - 100.f, Height / 2.f + 10.f, 200.f, 20.f);
+    const Engine::PixelImage seen = StepAndCapture();
+    EXPECT_EQ(CountInside(seen, band, greenish), 200 * 8);
+    EXPECT_EQ(CountInside(seen, beside, greenish), 0);
+    line->SetEnabled(false);
+    EXPECT_EQ(CountInside(StepAndCapture(), band, greenish), 0);
 }
 
 // The consumption filters change the picture by their kind and strength: blood closes in from the

@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 #include "engine/core/Camera.h"
+#include "engine/model/LineRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Transform.h"
@@ -322,6 +323,40 @@ TEST_F(WalkerTest, PlayerWalksLeaveATrailOfPathMarkersUntilTheyEnd) {
     EXPECT_FALSE(walker->enabled());
     EXPECT_TRUE(walker->pathParticles.empty());
     for (const Ref<GameObject>& marker : trail) EXPECT_TRUE(!marker || marker->destroyPending());
+}
+
+TEST_F(WalkerTest, ThePlayersDebugLineFollowsTheWalkFromThePlayerAndHidesWhenItEnds) {
+    const auto player = [](bool debugLine) {
+        GameObject* avatar = GameObject::Create("PlayerAvatar");
+        avatar->transform().SetPosition({-4, 0, -4});
+        avatar->AddComponent<NavMeshAgent>();
+        auto* walker = avatar->AddComponent<Velmora::PlayerWalker>();
+        walker->debugLine = debugLine;
+        return walker;
+    };
+    Velmora::PlayerWalker* plain = player(false);
+    Velmora::PlayerWalker* walker = player(true);
+    Step();
+    EXPECT_EQ(plain->GetComponent<LineRenderer>(), nullptr) << "only the scene setting adds the line";
+    LineRenderer* line = walker->line.Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->enabled());
+    EXPECT_EQ(line->startWidth, 0.1f);
+    EXPECT_EQ(line->endWidth, 0.1f);
+
+    // Around the block, so that the path has corners between its ends.
+    walker->walkTo({4, 0, 4});
+    Step(30);
+    ASSERT_TRUE(line->enabled());
+    const std::vector<Vector3>& corners = walker->agent->path().corners;
+    ASSERT_GT(corners.size(), 2u);
+    ASSERT_EQ(line->positions.size(), corners.size());
+    EXPECT_EQ(line->positions.front(), walker->transform().position()) << "the line starts where the player is now";
+    for (std::size_t i = 1; i < corners.size(); ++i) EXPECT_EQ(line->positions[i], corners[i]) << i;
+
+    Step(60 * 15);
+    EXPECT_FALSE(walker->enabled());
+    EXPECT_FALSE(line->enabled()) << "the line goes when the walk ends";
 }
 
 // Taps seen by the player's camera over a floor with a wall on it, 3 m ahead.

@@ -6,6 +6,7 @@
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ImageEffectPass.h"
+#include "engine/render/LineRendererDrawing.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/Texture.h"
@@ -40,12 +41,11 @@ void FrameRenderer::DrawView(const RenderView& view, bool clear) {
         source(*forwardRenderer, lighting, view);
     if (RenderQuality::maximumShaderLod() < RenderQuality::PointLightShaderLod) lighting.pointLights.clear();
     forwardRenderer->Render(view, lighting, clear);
-    if (!lineDrawing.segments().empty()) {
-        quadBatch->Begin(view.viewProjection(), view.size, true, view.origin);
-        for (const LineDrawing::Segment& segment : lineDrawing.segments())
-            quadBatch->Line(segment.from, segment.to, segment.color);
-        quadBatch->Flush();
-    }
+    quadBatch->Begin(view.viewProjection(), view.size, true, view.origin);
+    for (const LineDrawing::Segment& segment : lineDrawing.segments())
+        quadBatch->Line(segment.from, segment.to, segment.color);
+    DrawLineRenderers(*quadBatch, view.eye);
+    quadBatch->Flush();
     canvasRenderer->DrawWorldCanvases(view.viewProjection(), view.size, view.origin);
 }
 
