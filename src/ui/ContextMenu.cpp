@@ -1,6 +1,7 @@
 #include "ui/ContextMenu.h"
 
 #include "core/Globals.h"
+#include "core/TimedDestroy.h"
 #include "core/UserSettings.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/model/ModelRenderer.h"
 #include "engine/physics/Physics.h"
 #include "scenario/Scenario.h"
 #include "ui/ContextMenuPopulator.h"
@@ -32,8 +34,13 @@ ENGINE_REGISTER_TYPE(Velmora::ContextMenu, Velmora::Menu, "Velmora.ContextMenu")
 }
 
 namespace {
+constexpr float IndicatorScale = 0.015f;
+// Renewed each frame the look hits, so the mark goes soon after it stops.
+constexpr float IndicatorLifetime = 0.02f;
+
 [[maybe_unused]] Engine::StaticReset reset{[] {
     ContextMenu::casting = true;
+    ContextMenu::lookCursor = true;
     ContextMenu::lookingAt.Reset();
 }};
 
@@ -57,6 +64,7 @@ std::string Caption(InteractiveObject* looked) {
 } // namespace
 
 void ContextMenu::Awake() {
+    ignoreRayCastLayer = Engine::LayerMask::NameToLayer("Ignore Raycast");
     originalInteractDistance = interactDistance;
     Menu::Awake();
 }
@@ -77,7 +85,7 @@ void ContextMenu::LateUpdate() {
     interactDistance = originalInteractDistance;
 }
 
-InteractiveObject* ContextMenu::DetermineLooking() const {
+InteractiveObject* ContextMenu::DetermineLooking() {
     const Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return nullptr;
     Engine::Ray ray{camera->transform().position(), camera->transform().forward()};
@@ -89,10 +97,29 @@ InteractiveObject* ContextMenu::DetermineLooking() const {
         ray = camera->ScreenPointToRay({at.x, at.y, 0.f});
     }
     const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray, interactDistance);
-    if (!hit) return nullptr;
+    if (!hit) {
+        if (UserSettings::gamerControls && indicator) Engine::Object::Destroy(indicator.Get());
+        return nullptr;
+    }
+    if (lookCursor && UserSettings::gamerControls) ShowIndicator(hit->point);
     for (Engine::Transform* t = &hit->transform(); t; t = t->parent())
         if (auto* found = t->gameObject().GetComponent<InteractiveObject>()) return found;
     return nullptr;
+}
+
+void ContextMenu::ShowIndicator(const Engine::Vector3& point) {
+    if (!indicator) {
+        Engine::GameObject* sphere = Engine::GameObject::Create("Look Cursor");
+        sphere->transform().localScale = Engine::Vector3(IndicatorScale);
+        sphere->layer = ignoreRayCastLayer;
+        auto* shown = sphere->AddComponent<Engine::ModelRenderer>();
+        shown->SetModelName("LookCursor");
+        shown->castShadows = false;
+        td = sphere->AddComponent<TimedDestroy>();
+        indicator = sphere;
+    }
+    indicator->transform().SetPosition(point);
+    if (TimedDestroy* timer = td.Get()) timer->lifetime = IndicatorLifetime;
 }
 
 void ContextMenu::Interact() {

@@ -1,11 +1,14 @@
 #include "ui/ContextMenu.h"
 
 #include "core/Globals.h"
+#include "core/TimedDestroy.h"
 #include "core/UserSettings.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/model/ModelRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -183,6 +186,54 @@ TEST_F(ContextMenuTest, TheLookPicksTheNearestInteractiveObjectOnTheCameraRayWit
     Engine::GameObject::DestroyImmediate(Engine::GameObject::Find("Screen"));
     Step();
     EXPECT_EQ(ContextMenu::lookingAt.Get(), nullptr) << "5 m is beyond the 3 m reach";
+}
+
+// The hit-point mark shows only in the gamer scheme with the look cursor on, sits where the ray hits,
+// goes at once when the ray meets nothing and a moment after it stops being renewed.
+TEST_F(ContextMenuTest, TheGamerSchemesLookCursorMarksTheHitPointWhileTheRayHits) {
+    menu->canCast = true;
+    auto* camera = Engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Engine::Camera>();
+    Engine::GameObject* wall = Engine::GameObject::Create("Wall");
+    wall->transform().SetPosition({0.f, 0.f, 2.f});
+    wall->AddComponent<Engine::BoxCollider>();
+    Step();
+    EXPECT_FALSE(menu->indicator) << "the basic scheme shows no mark";
+
+    Velmora::UserSettings::gamerControls = true;
+    ContextMenu::lookCursor = false;
+    Step();
+    EXPECT_FALSE(menu->indicator) << "nor does the gamer scheme with the cursor off";
+
+    ContextMenu::lookCursor = true;
+    Step();
+    Engine::GameObject* mark = menu->indicator.Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->transform().position(), Engine::Vector3(0.f, 0.f, 1.5f)) << "on the wall's near face";
+    EXPECT_EQ(mark->transform().localScale, Engine::Vector3(0.015f));
+    EXPECT_EQ(mark->layer, Engine::LayerMask::NameToLayer("Ignore Raycast"));
+    const auto* shown = mark->GetComponent<Engine::ModelRenderer>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->model(), nullptr);
+    EXPECT_FALSE(shown->castShadows);
+    EXPECT_EQ(menu->td.Get(), mark->GetComponent<Velmora::TimedDestroy>());
+    Step(30);
+    EXPECT_EQ(menu->indicator.Get(), mark) << "renewed each frame the ray hits";
+
+    wall->transform().SetPosition({0.f, 0.f, 10.f});
+    Step();
+    EXPECT_TRUE(!menu->indicator || menu->indicator->destroyPending()) << "nothing hit removes it at once";
+
+    wall->transform().SetPosition({0.f, 0.f, 2.f});
+    Step();
+    mark = menu->indicator.Get();
+    ASSERT_NE(mark, nullptr);
+    ContextMenu::casting = false; // as while another menu is open
+    Step();
+    EXPECT_NE(menu->indicator.Get(), nullptr) << "it outlives the last hit by its lifetime";
+    Step(3);
+    EXPECT_FALSE(menu->indicator) << "then goes by itself";
 }
 
 } // namespace
