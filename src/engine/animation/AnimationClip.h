@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -11,8 +12,8 @@
 namespace Engine {
 
 // A skeletal clip: for bones by name, keyed translations or rotations, linearly interpolated
-// (rotations along the shorter arc). Bones are named so that one clip plays on every body that
-// shares the skeleton's names.
+// (rotations along the shorter arc), and events by time. Bones are named so that one clip plays on
+// every body that shares the skeleton's names.
 class AnimationClip {
 public:
     enum class Path { Translation, Rotation, Scale };
@@ -26,6 +27,7 @@ public:
     std::string name;
     float length = 0.f; // the last key's time
     std::vector<Channel> channels;
+    std::vector<AnimationEvent> events; // sent by a clip player passing them
 
     // Held at the first and last keys outside them.
     static glm::vec4 Sample(const Channel& channel, float time);

@@ -1,15 +1,12 @@
 #include "engine/animation/AnimatorLayerPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
 namespace {
 // Instant transitions that lead round in a circle stop for the frame after this many.
 constexpr int maxTransitionsPerUpdate = 16;
-// A looping event passed more often than this in one update is told this often.
-constexpr int maxEventRepeats = 1000;
 
 float ExitTimeOf(const AnimatorTransition& transition, const AnimatorState& state) {
     return transition.exitTime * state.length;
@@ -95,23 +92,9 @@ void AnimatorLayerPlayer::Run(Playback& playback, float seconds, std::vector<Ani
 
 void AnimatorLayerPlayer::AdvanceTo(Playback& playback, float time, std::vector<AnimatorHappening>& out) {
     const AnimatorState& state = StateOf(playback);
-    const float from = playback.time;
-    auto due = [&](float at) { return (at > from || (playback.atStart && at == from)) && at <= time; };
-    for (const AnimationEvent& event : state.events) {
-        if (!state.loop || state.length <= 0.f) {
-            if (due(event.time)) out.push_back({AnimatorHappening::Kind::Event, index, &state, &event});
-            continue;
-        }
-        // Every play of a looping state passes the event once.
-        double repeat = std::max(0.0, std::floor((static_cast<double>(from) - event.time) / state.length));
-        for (int told = 0; told < maxEventRepeats; ++repeat) {
-            const float at = event.time + static_cast<float>(repeat) * state.length;
-            if (at > time) break;
-            if (!due(at)) continue;
+    for (const AnimationEvent& event : state.events)
+        for (int n = event.TimesPassed(playback.time, time, state.length, state.loop, playback.atStart); n > 0; --n)
             out.push_back({AnimatorHappening::Kind::Event, index, &state, &event});
-            ++told;
-        }
-    }
     playback.time = time;
     playback.atStart = false;
 }

@@ -125,14 +125,25 @@ Vector3 AnimatorSkeleton::Pose(const std::vector<Layer>& layers) {
             previous = {layer.current, layer.next};
         }
     }
-    for (std::size_t b = 0; b < bones.size(); ++b) {
+    Apply(pose);
+    return travel;
+}
+
+void AnimatorSkeleton::Apply(const std::vector<BonePose>& pose) {
+    for (std::size_t b = 0; b < bones.size() && b < pose.size(); ++b) {
         Transform* bone = bones[b].Get();
         if (!bone) continue;
         bone->localPosition = pose[b].position;
         bone->localRotation = pose[b].rotation;
         bone->localScale = pose[b].scale;
     }
-    return travel;
+}
+
+std::vector<bool> AnimatorSkeleton::Subtree(const Transform& top) const {
+    std::vector<bool> inside(bones.size(), false);
+    for (std::size_t b = 0; b < bones.size(); ++b)
+        if (const Transform* bone = bones[b].Get()) inside[b] = bone->IsChildOf(top);
+    return inside;
 }
 
 } // namespace Engine

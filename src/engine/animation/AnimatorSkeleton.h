@@ -31,6 +31,11 @@ public:
         Play next; // no clip outside a transition
         float weight = 0.f; // of `next`
     };
+    struct BonePose {
+        Vector3 position{0.f};
+        Quaternion rotation = IdentityRotation();
+        Vector3 scale{1.f};
+    };
 
     void Bind(const Transform& root, std::shared_ptr<const ModelAsset> model);
     bool bound() const { return asset != nullptr && !bones.empty(); }
@@ -42,14 +47,15 @@ public:
     // root's parent, along the ground (no height).
     Vector3 Pose(const std::vector<Layer>& layers);
 
-private:
-    struct BonePose {
-        Vector3 position{0.f};
-        Quaternion rotation = IdentityRotation();
-        Vector3 scale{1.f};
-    };
-
+    // Per skin joint: the rest pose, and whether the joint is `top` or below it.
+    const std::vector<BonePose>& restPose() const { return rest; }
+    std::vector<bool> Subtree(const Transform& top) const;
+    // Sets the joints `play` moves in `pose` (one per skin joint) and marks them in `moved`.
     void Sample(const Play& play, std::vector<BonePose>& pose, std::vector<bool>& moved);
+    // Sets the bones to `pose`, one per skin joint.
+    void Apply(const std::vector<BonePose>& pose);
+
+private:
     const std::vector<int>& JointsOf(const AnimationClip& clip);
     Vector3 Travel(const Play& play) const;
     Vector3 RootChannelAt(const AnimationClip& clip, float time) const;

@@ -19,6 +19,21 @@ Vector3 Vec3(const std::vector<double>& values, Vector3 fallback) {
 
 void ReadClips(const tinygltf::Model& source, ModelAsset& model, const std::vector<int>& placedAt);
 
+// A clip's events are in its extras: {"events": [{"time": seconds, "function": name}, ...]}.
+std::vector<AnimationEvent> ReadClipEvents(const tinygltf::Value& extras) {
+    std::vector<AnimationEvent> events;
+    if (!extras.IsObject() || !extras.Has("events") || !extras.Get("events").IsArray()) return events;
+    const tinygltf::Value& listed = extras.Get("events");
+    for (std::size_t i = 0; i < listed.ArrayLen(); ++i) {
+        const tinygltf::Value& event = listed.Get(static_cast<int>(i));
+        if (!event.IsObject() || !event.Get("time").IsNumber() || !event.Get("function").IsString())
+            throw Failure{"an animation event has no time or function"};
+        events.push_back({static_cast<float>(event.Get("time").GetNumberAsDouble()),
+                          event.Get("function").Get<std::string>(), {}});
+    }
+    return events;
+}
+
 void ReadNodes(const tinygltf::Model& source, ModelAsset& model) {
     // glTF lists nodes in any order; ours lists parents first, so walk the scenes' trees.
     std::vector<int> order;
@@ -99,6 +114,7 @@ void ReadClips(const tinygltf::Model& source, ModelAsset& model, const std::vect
             clip.length = std::max(clip.length, out.times.back());
             clip.channels.push_back(std::move(out));
         }
+        clip.events = ReadClipEvents(animation.extras);
         model.clips.push_back(std::move(clip));
     }
 }

@@ -74,7 +74,8 @@ TEST_F(GeneratedModelsTest, EveryBodyHasTheSkeletonSkinShapesAndClipsBehaviourUs
         EXPECT_EQ(mesh.blendShapeNames[35], "mouthOpen");
         for (const int shape : {0, 1, 35}) EXPECT_GT(MovedVertices(mesh, shape), 0) << shape;
 
-        for (const char* clip : {"idle", "walk", "sit", "lie", "get_up", "cough", "fall", "happy", "sad", "angry"}) {
+        for (const char* clip : {"idle", "walk", "sit", "lie", "get_up", "cough", "fall", "happy", "sad", "angry",
+                                 "FREE__injured_walk", "Walking Past Store"}) {
             const AnimationClip* found = model->FindClip(clip);
             ASSERT_TRUE(found) << clip;
             EXPECT_GT(found->length, 0.f) << clip;

@@ -126,6 +126,8 @@ private:
                     }
                 }
             }
+            for (const auto& event : element.children("event"))
+                clip.events.push_back({Number(event, "time", 0.f), Required(event, "function")});
             const bool loop = element.attribute("loop").as_bool();
             for (auto& [key, channel] : channels) {
                 Close(channel, length, loop);

@@ -174,6 +174,13 @@ void WriteClips(Builder& builder, const ModelData& model) {
             target.target_path = channel.rotation ? "rotation" : "translation";
             animation.channels.push_back(target);
         }
+        if (!clip.events.empty()) {
+            tinygltf::Value::Array events;
+            for (const auto& event : clip.events)
+                events.emplace_back(tinygltf::Value::Object{{"time", tinygltf::Value(static_cast<double>(event.time))},
+                                                            {"function", tinygltf::Value(event.function)}});
+            animation.extras = tinygltf::Value(tinygltf::Value::Object{{"events", tinygltf::Value(std::move(events))}});
+        }
         builder.out.animations.push_back(animation);
     }
 }

@@ -56,9 +56,16 @@ struct Channel {
     std::vector<glm::vec4> values; // xyz for translations, xyzw for rotations
 };
 
+// A message a clip player sends to the body's object when it passes `time`.
+struct ClipEvent {
+    float time = 0.f;
+    std::string function;
+};
+
 struct Clip {
     std::string name;
     std::vector<Channel> channels;
+    std::vector<ClipEvent> events;
 };
 
 struct ModelData {
