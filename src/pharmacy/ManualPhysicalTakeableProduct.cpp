@@ -17,13 +17,7 @@ void ManualPhysicalTakeableProduct::Setup() {
     if (!catalogue || catalogue->region != region) return;
     const TakeableProduct* product = catalogue->FindById(productID);
     if (!product) return;
-    CopyFrom(*product);
-    canExamine = false;
-    canUse = true;
-    canUseWith = true;
-    // The wake-up again, under the product's name in the object index.
-    Unload();
-    Awake();
+    BindTo(*product, true);
 }
 
 } // namespace Calyra

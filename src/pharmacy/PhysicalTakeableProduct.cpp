@@ -53,6 +53,15 @@ void PhysicalTakeableProduct::CopyFrom(const TakeableProduct& product) {
     if (productNameText) ApplyBoxUI();
 }
 
+void PhysicalTakeableProduct::BindTo(const TakeableProduct& product, bool usable) {
+    CopyFrom(product);
+    canExamine = false;
+    canUse = usable;
+    canUseWith = true;
+    Unload();
+    Awake();
+}
+
 void PhysicalTakeableProduct::ApplyBoxUI() {
     Print(instructionsLabelText, instructions.value_or(""));
     Print(productNameText, objectName);

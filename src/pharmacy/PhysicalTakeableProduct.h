@@ -25,6 +25,9 @@ public:
 
     void Awake() override;
     void CopyFrom(const TakeableProduct& product) override;
+    // Becomes a box of `product`: its copy, examined only through the product, used with other
+    // things (and on its own when `usable`), woken again under the product's name in the index.
+    void BindTo(const TakeableProduct& product, bool usable);
     // Writes the product onto the box's faces.
     void ApplyBoxUI();
     // Sounds the bounce where the box is, louder the faster it hit: at the effects volume at 6 m/s.

@@ -101,8 +101,9 @@ void Conversationalist::Start() {
     }
     if (directory.empty() || xPath.empty()) {
         const std::string line = "Tried to load NPC data without knowing where to load it. " + name();
-        // Every scene holds the narrator, which has no definition to read: not a fault.
-        if (npcID == NarratorId)
+        // Every scene holds the narrator, and a talking device is kept out of the index: neither has
+        // a definition to read, which is not a fault.
+        if (npcID == NarratorId || !isIndexed)
             Log::Info(line);
         else
             Log::Error(line);

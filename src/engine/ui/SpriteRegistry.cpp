@@ -73,4 +73,11 @@ const Sprite* SpriteRegistry::Find(std::string_view name) {
     return found == Sprites().end() ? nullptr : &found->second;
 }
 
+std::vector<const Sprite*> SpriteRegistry::FindSheet(std::string_view sheet) {
+    std::vector<const Sprite*> pictures;
+    while (const Sprite* picture = Find(std::string(sheet) + "_" + std::to_string(pictures.size())))
+        pictures.push_back(picture);
+    return pictures;
+}
+
 } // namespace Engine

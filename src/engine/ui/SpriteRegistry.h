@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -13,6 +14,9 @@ public:
     // A picture of the same name is replaced.
     static void Register(Sprite sprite);
     static const Sprite* Find(std::string_view name);
+    // The pictures of a sheet: those named after it, "_" and an index, from 0 up to the first
+    // index missing.
+    static std::vector<const Sprite*> FindSheet(std::string_view sheet);
 };
 
 } // namespace Engine
