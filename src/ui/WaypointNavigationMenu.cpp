@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "ui/ControlSettingsMenu.h"
 #include "ui/SimMainMenuSingleton.h"
 #include "world/DisableableMouseLook.h"
@@ -19,13 +20,18 @@ namespace Velmora {
 ENGINE_REGISTER_TYPE(Velmora::WaypointNavigationMenu, Velmora::Menu, "Velmora.WaypointNavigationMenu") {
     type.Field("teleporter", &WaypointNavigationMenu::teleporter)
         .Field("simpleMenu", &WaypointNavigationMenu::simpleMenu)
+        .Field("mainCanvas", &WaypointNavigationMenu::mainCanvas)
         .Field("customWaypointMode", &WaypointNavigationMenu::customWaypointMode);
 }
 
 namespace {
-void ShowUICamera(bool shown) {
+Engine::GameObject* UICamera() {
     const SimMainMenuSingleton* menus = SimMainMenuSingleton::instance.Get();
-    if (Engine::GameObject* camera = menus ? menus->uiCamera.Get() : nullptr) camera->SetActive(shown);
+    return menus ? menus->uiCamera.Get() : nullptr;
+}
+
+void ShowUICamera(bool shown) {
+    if (Engine::GameObject* camera = UICamera()) camera->SetActive(shown);
 }
 } // namespace
 
@@ -94,6 +100,7 @@ void WaypointNavigationMenu::ShowOverhead() {
     if (Engine::Camera* camera = mainCamera.Get()) camera->SetEnabled(false);
     navCamera->SetEnabled(true);
     ShowUICamera(false);
+    if (Engine::Canvas* canvas = mainCanvas.Get()) canvas->camera = navCamera;
     navCameraController = navCamera->GetComponent<NavMenuCameraController>();
     if (NavMenuCameraController* controller = navCameraController.Get()) controller->SetEnabled(true);
     if (PlayerWalker* body = walker.Get()) body->topDown = true;
@@ -120,6 +127,11 @@ void WaypointNavigationMenu::ShowFirstPerson() {
     if (Engine::Camera* camera = navCamera.Get()) camera->SetEnabled(false);
     if (NavMenuCameraController* controller = navCameraController.Get()) controller->SetEnabled(false);
     if (Engine::Camera* camera = mainCamera.Get()) camera->SetEnabled(true);
+    // Given back even without a main camera: left on the overhead camera it would not show at all.
+    if (Engine::Canvas* canvas = mainCanvas.Get()) {
+        Engine::GameObject* uiCamera = UICamera();
+        canvas->camera = uiCamera ? uiCamera->GetComponent<Engine::Camera>() : nullptr;
+    }
     ShowUICamera(true);
     overheadShown = false;
 }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Camera;
+class Canvas;
 class Scene;
 } // namespace Engine
 
@@ -27,6 +28,9 @@ public:
     Engine::Ref<Engine::Camera> mainCamera;
     Engine::Ref<PlayerWalker> walker;
     Engine::Ref<NavMenuCameraController> navCameraController;
+    // Scene data: a canvas shown through the overhead camera while the overhead view is open, and
+    // through the main menu's user-interface camera otherwise.
+    Engine::Ref<Engine::Canvas> mainCanvas;
     bool customWaypointMode = false;
 
     void OnEnable() override;

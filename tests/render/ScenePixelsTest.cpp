@@ -127,6 +127,32 @@ TEST_F(ScenePixelsTest, WorldCanvasesStandInTheScene) {
     EXPECT_TRUE(Near(PixelAt(seen, Width / 2.f, Height / 2.f + 90.f), {0, 0, 255, 255}));
 }
 
+// A screen-space canvas shown through a camera fills that camera's part of the screen over its
+// picture, and goes with the camera.
+TEST_F(ScenePixelsTest, ACanvasShownThroughACameraIsDrawnInsideItsRect) {
+    auto* side = Engine::GameObject::Create("Side Camera")->AddComponent<Engine::Camera>();
+    side->rect = {0.5f, 0.f, 0.5f, 1.f};
+    side->depth = 1.f;
+    Engine::GameObject* hud = Engine::GameObject::Create("HUD");
+    hud->AddComponent<Engine::RectTransform>();
+    hud->AddComponent<Engine::Canvas>()->camera = side;
+    auto* fill = Engine::GameObject::Create("Fill", &hud->transform())->AddComponent<Engine::RectTransform>();
+    fill->anchorMin = {0.f, 0.f};
+    fill->anchorMax = {1.f, 1.f};
+    fill->sizeDelta = {0.f, 0.f};
+    fill->gameObject().AddComponent<Engine::Image>()->color = Engine::Color::green;
+    const auto greenish = [](Engine::Color32 c) { return c.g > 200 && c.r < 50 && c.b < 50; };
+    const Engine::Rect left(0.f, 0.f, Width / 2.f - 1.f, Height);
+    const Engine::Rect right(Width / 2.f + 1.f, 0.f, Width / 2.f - 1.f, Height);
+
+    const Engine::PixelImage seen = StepAndCapture(2);
+    EXPECT_EQ(CountInside(seen, right, greenish), static_cast<int>(right.width * right.height));
+    EXPECT_EQ(CountInside(seen, left, greenish), 0);
+
+    side->SetEnabled(false);
+    EXPECT_EQ(CountInside(StepAndCapture(), right, greenish), 0);
+}
+
 // A camera's view drawn into a texture shows on a surface that uses the texture.
 TEST_F(ScenePixelsTest, AViewRenderedToATextureShowsOnAMesh) {
     Engine::Material red;

@@ -10,8 +10,10 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 #include "support/NavGeometry.h"
+#include "ui/SimMainMenuSingleton.h"
 #include "world/NavMenuCameraController.h"
 #include "world/PlayerManager.h"
 #include "world/PlayerWalker.h"
@@ -110,6 +112,31 @@ TEST_F(WaypointNavigationMenuTest, TheOverheadViewWalksToATappedFloorAndClosingS
     const Vector3 stopped = AvatarAt();
     Step(60);
     EXPECT_LT(glm::distance(AvatarAt(), stopped), 0.3f) << "the player stays where the walk stopped";
+}
+
+TEST_F(WaypointNavigationMenuTest, TheMainCanvasShowsThroughTheOverheadCameraWhileTheMenuIsOpen) {
+    SceneLoaded();
+    auto* menus = GameObject::Create("Main Menu")->AddComponent<Velmora::SimMainMenuSingleton>();
+    GameObject* uiView = GameObject::Create("UI Camera");
+    auto* uiCamera = uiView->AddComponent<Engine::Camera>();
+    menus->uiCamera = uiView;
+    auto* hud = GameObject::Create("HUD")->AddComponent<Canvas>();
+    hud->camera = uiCamera;
+    menu->mainCanvas = hud;
+
+    menu->open(false);
+    EXPECT_EQ(hud->camera.Get(), overhead);
+    EXPECT_FALSE(uiView->activeSelf());
+    menu->close(false, true);
+    EXPECT_EQ(hud->camera.Get(), uiCamera);
+    EXPECT_TRUE(uiView->activeSelf());
+
+    // Without a user-interface camera the canvas goes back over every camera, even with no main one.
+    menus->uiCamera = nullptr;
+    menu->mainCamera = nullptr;
+    menu->open(false);
+    menu->close(false, true);
+    EXPECT_EQ(hud->camera.Get(), nullptr);
 }
 
 TEST_F(WaypointNavigationMenuTest, WithoutAnOverheadCameraTheMenuKeepsTheFirstPersonView) {

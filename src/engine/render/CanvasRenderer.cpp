@@ -1,5 +1,6 @@
 #include "engine/render/CanvasRenderer.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GlyphAtlas.h"
@@ -69,14 +70,16 @@ std::optional<Rect> CanvasRenderer::ToTarget(const std::optional<Rect>& screenCl
                 screenClip->width * targetPerScreen.x, screenClip->height * targetPerScreen.y};
 }
 
-void CanvasRenderer::DrawScreenCanvases(glm::ivec2 targetSize) {
+void CanvasRenderer::DrawScreenCanvases(glm::ivec2 targetSize, const Camera* camera) {
     const Vector2 screen = Canvas::ScreenSize();
     targetPerScreen = Vector2(targetSize) / screen;
     clipping = true;
     batch.Begin(glm::ortho(0.f, screen.x, 0.f, screen.y, -1.f, 1.f), targetSize);
     RectTransform::SteadyPass steady;
-    for (const Canvas* canvas : RootCanvases(false))
-        DrawTree(canvas->gameObject(), std::nullopt);
+    for (const Canvas* canvas : RootCanvases(false)) {
+        if (canvas->camera.Get() != camera) continue;
+        DrawTree(canvas->gameObject(), camera ? std::optional<Rect>(canvas->pixelRect()) : std::nullopt);
+    }
     batch.Flush();
     clippers.clear();
 }

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
@@ -28,8 +29,9 @@ class CanvasRenderer {
 public:
     CanvasRenderer(QuadBatch& batch, GlyphAtlas& glyphs, SpriteTextures& sprites);
 
-    // The screen-space canvases over a target of `targetSize` pixels showing the whole screen.
-    void DrawScreenCanvases(glm::ivec2 targetSize);
+    // The screen-space canvases shown through `camera` (those over every camera for none) on a
+    // target of `targetSize` pixels showing the whole screen; a camera's are kept to its part.
+    void DrawScreenCanvases(glm::ivec2 targetSize, const Camera* camera = nullptr);
     // The world-space canvases, seen through `viewProjection`, depth-tested against the scene.
     void DrawWorldCanvases(const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec2 origin);
 

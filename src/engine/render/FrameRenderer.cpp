@@ -56,6 +56,7 @@ void FrameRenderer::Draw(glm::ivec2 targetSize) {
     bool first = true;
     for (const RenderView& view : CameraViews(targetSize)) {
         imageEffects->Draw(view, first, [this](const RenderView& shown, bool clear) { DrawView(shown, clear); });
+        canvasRenderer->DrawScreenCanvases(targetSize, view.camera);
         first = false;
     }
     canvasRenderer->DrawScreenCanvases(targetSize);

@@ -20,7 +20,8 @@ class SpriteTextures;
 
 // One drawn frame of the current World: for each enabled camera in depth order, the scene's meshes
 // (from the scene sources), the lines and markers, the line renderers and the world-space canvases,
-// through the camera's image effects when it has any; then the screen-space canvases over everything. Draws into whatever framebuffer is bound, so the same
+// through the camera's image effects when it has any, then the screen-space canvases shown through
+// it; then the other screen-space canvases over everything. Draws into whatever framebuffer is bound, so the same
 // frame goes to the window, to a capture at any size, or to a texture.
 class FrameRenderer {
 public:

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,7 +23,8 @@ ENGINE_REGISTER_TYPE(Engine::Canvas, Engine::Behaviour, "Engine.Canvas") {
     type.Field("renderMode", &Canvas::renderMode)
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("camera", &Canvas::camera);
 }
 
 const std::vector<Canvas*>& Canvas::All() {
@@ -56,6 +58,19 @@ Canvas* Canvas::rootCanvas() {
 
 float Canvas::effectiveScaleFactor() const {
     return scaleFactor > 0.f ? scaleFactor : 1.f;
+}
+
+Rect Canvas::pixelRect() const {
+    const Vector2 screen = ScreenSize();
+    const Camera* through = camera.Get();
+    if (!through) return {0.f, 0.f, screen.x, screen.y};
+    const Rect& part = through->rect;
+    return {part.x * screen.x, part.y * screen.y, part.width * screen.x, part.height * screen.y};
+}
+
+bool Canvas::shownThroughCamera() const {
+    const Camera* through = camera.Get();
+    return !through || through->isActiveAndEnabled();
 }
 
 Vector2 Canvas::ScreenSize() {

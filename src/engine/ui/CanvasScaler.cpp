@@ -82,7 +82,8 @@ void CanvasScaler::HandleConstantPixelSize() {
 }
 
 void CanvasScaler::HandleScaleWithScreenSize() {
-    const Vector2 screen = Canvas::ScreenSize();
+    const Canvas* target = canvas();
+    const Vector2 screen = target ? target->pixelRect().size() : Canvas::ScreenSize();
     float factor = 1.f;
     if (referenceResolution.x > 0.f && referenceResolution.y > 0.f) {
         // Blending in log space treats a doubling of either side alike.

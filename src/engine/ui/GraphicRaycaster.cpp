@@ -53,7 +53,7 @@ const GraphicRaycaster* GraphicRaycaster::OwnerOf(const GameObject& object) {
 
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     const Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas) return;
+    if (!canvas || !canvas->shownThroughCamera()) return;
     // The cheap rectangle test first; ownership and canvas groups only for what it hits. Each
     // rectangle above the graphics is worked out once for all of them.
     const RectTransform::SteadyPass steady;

@@ -60,9 +60,9 @@ Rect RectTransform::ParentRect() const {
 void RectTransform::Place(Vector2& pivotInParent, Vector2& size) const {
     if (!parentRect()) {
         if (const Canvas* canvas = ScreenCanvas(gameObject())) {
-            const Vector2 screen = Canvas::ScreenSize();
-            size = screen / canvas->effectiveScaleFactor();
-            pivotInParent = screen * pivot;
+            const Rect filled = canvas->pixelRect();
+            size = filled.size() / canvas->effectiveScaleFactor();
+            pivotInParent = filled.position() + filled.size() * pivot;
             return;
         }
     }

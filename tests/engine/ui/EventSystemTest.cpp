@@ -1,4 +1,5 @@
 #include "UITestScene.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -80,6 +81,26 @@ TEST_F(EventSystemTest, HitsComeFrontFirstAndSkipWhatTakesNoHits) {
     popup->AddComponent<GraphicRaycaster>();
     Add("Dialog", {0, 0, 100, 100}, popup);
     EXPECT_THAT(HitNames({60, 60}), ElementsAre("Dialog", "Front", "Child", "Back"));
+}
+
+// A canvas shown through a camera fills that camera's part of the screen, and takes no hits while
+// the camera is off.
+TEST_F(EventSystemTest, ACanvasShownThroughACameraFillsItsPartAndIsHitOnlyWhileItIsOn) {
+    auto* camera = GameObject::Create("Side View")->AddComponent<Camera>();
+    camera->rect = {0.5f, 0.f, 0.5f, 1.f};
+    canvas->camera = camera;
+    auto* fill = GameObject::Create("Fill", &canvasObject->transform())->AddComponent<RectTransform>();
+    fill->anchorMin = {0.f, 0.f};
+    fill->anchorMax = {1.f, 1.f};
+    fill->sizeDelta = {0.f, 0.f};
+    fill->gameObject().AddComponent<Graphic>();
+    const Rect filled = fill->worldRect();
+    EXPECT_EQ(filled.position(), Vector2(400.f, 0.f));
+    EXPECT_EQ(filled.size(), Vector2(400.f, 600.f));
+    EXPECT_THAT(HitNames({600, 300}), ElementsAre("Fill"));
+    EXPECT_TRUE(HitNames({200, 300}).empty());
+    camera->SetEnabled(false);
+    EXPECT_TRUE(HitNames({600, 300}).empty());
 }
 
 TEST_F(EventSystemTest, CanvasGroupsThatDoNotBlockLetHitsThroughUnlessABelowGroupIgnoresThem) {
