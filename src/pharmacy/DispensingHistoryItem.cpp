@@ -11,14 +11,15 @@ namespace Calyra {
 
 using Velmora::Helpers::XmlHelper;
 
-std::string DispensingHistoryItem::DaysAgo(std::int32_t days) {
+std::string DispensingHistoryItem::DaysAgo(std::int32_t days, bool fullYear) {
     using namespace std::chrono;
     const auto now = Engine::WallClock::NowUtc();
     const auto local = now + Engine::WallClock::LocalOffset(now);
     const year_month_day day{floor<std::chrono::days>(local) - std::chrono::days(days)};
     char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%02d", static_cast<unsigned>(day.day()),
-                  static_cast<unsigned>(day.month()), static_cast<int>(day.year()) % 100);
+    const int year = static_cast<int>(day.year());
+    std::snprintf(text, sizeof text, fullYear ? "%02u/%02u/%04d" : "%02u/%02u/%02d", static_cast<unsigned>(day.day()),
+                  static_cast<unsigned>(day.month()), fullYear ? year : year % 100);
     return text;
 }
 

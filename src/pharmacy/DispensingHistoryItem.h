@@ -30,8 +30,9 @@ public:
     // A new <dispensing_history> element at the top level of `xmlOut`, for the patient to append.
     pugi::xml_node ToXml(Velmora::Helpers::XmlHelper& xmlOut) const;
 
-    // The local date `days` days before today, as "dd/MM/yy" in every region.
-    static std::string DaysAgo(std::int32_t days);
+    // The local date `days` days before today, as "dd/MM/yy" in every region ("dd/MM/yyyy" with
+    // `fullYear`).
+    static std::string DaysAgo(std::int32_t days, bool fullYear = false);
 };
 
 } // namespace Calyra

@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/VectorMath.h"
+#include "pharmacy/DispensingScreens.h"
 #include "pharmacy/DoseAdministration.h"
 #include "pharmacy/Prescription.h"
 #include "pharmacy/ProductProvision.h"
@@ -101,6 +102,11 @@ void PharmacyPatientNPC::FindMountPoints() {
 void PharmacyPatientNPC::DoSpawnActions() {
     ApplyAttachments();
     InteractiveNPC::DoSpawnActions();
+}
+
+Velmora::InteractiveObject::VerbTable PharmacyPatientNPC::getMenuOptions(bool fetchAll) {
+    if (DispensingScreen* computer = DispensingScreens::Computer()) computer->SetPatient(this);
+    return InteractiveNPC::getMenuOptions(fetchAll);
 }
 
 void PharmacyPatientNPC::Unload() {

@@ -77,6 +77,8 @@ public:
     // The character's element with the patient's own tags placed before its start animations,
     // interaction events and dialogue.
     bool ToXml(pugi::xml_node npcs) const override;
+    // Pointed at, the patient becomes the dispensing computer's patient.
+    VerbTable getMenuOptions(bool fetchAll) override;
 
     // A catalogue product handed over is kept for the assessment, tested at once in edit mode,
     // reported as events and put back where it came from; anything else goes to the character.

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/CaseRules.h"
+#include "pharmacy/DispensingScreens.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyPatientNPC.h"
 #include "pharmacy/Prescription.h"
@@ -57,6 +58,7 @@ void PharmacyScenario::LoadSpecific() {
     Scenario::LoadSpecific();
     if (scenarioManifestItem.region.empty()) scenarioManifestItem.region = DefaultRegion;
     LoadRegionCatalogue();
+    if (DispensingScreen* computer = DispensingScreens::Computer()) computer->Reset();
 }
 
 void PharmacyScenario::LoadRegionCatalogue() {

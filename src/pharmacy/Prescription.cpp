@@ -3,6 +3,7 @@
 #include "core/XmlHelper.h"
 #include "engine/text/CaseRules.h"
 #include "engine/text/InvariantNumber.h"
+#include "pharmacy/DispensingHistoryItem.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/ProductDatabase.h"
 #include "pharmacy/TakeableProduct.h"
@@ -10,6 +11,10 @@
 namespace Calyra {
 
 using Velmora::Helpers::XmlHelper;
+
+std::string Prescription::IssueDate() const {
+    return DispensingHistoryItem::DaysAgo(days_since_script_issued, true);
+}
 
 void Prescription::LoadFromXml(pugi::xml_node node) {
     id = XmlHelper::CheckAndSetInt(node, "@id", false);

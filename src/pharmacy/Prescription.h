@@ -46,6 +46,9 @@ public:
     // Shown to the learner in this run; never stored.
     bool unlocked = false;
 
+    // The issue date, "dd/MM/yyyy": today's local date less days_since_script_issued.
+    std::string IssueDate() const;
+
     // Every field from the element; the product from the current catalogue by its id.
     void LoadFromXml(pugi::xml_node node);
     // A new <prescription> element at the top level of `xmlOut`, for the patient to append.

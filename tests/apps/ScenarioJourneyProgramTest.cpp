@@ -392,7 +392,7 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAsksThenAdvisesThroughTheDialogueMe
     ASSERT_FALSE(listed.simsId.empty());
 
     EXPECT_EQ(StartScenario(listed.simsId, "talk customer\n"
-                                           "wait-menu DialogMenu\n"
+                                           "wait-menu PharmacyDialogMenu\n"
                                            "choose \"How long have you had the cough, and is it dry?\"\n"
                                            "expect-log Event fired: customer.symptoms.dry\n"
                                            "expect-speech customer \"About three days. It's dry and "
@@ -481,7 +481,7 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnersQuestionIsAnsweredInTwoVoicedLines
     ASSERT_FALSE(listed.simsId.empty());
 
     EXPECT_EQ(StartScenario(listed.simsId, "talk customer\n"
-                                           "wait-menu DialogMenu\n"
+                                           "wait-menu PharmacyDialogMenu\n"
                                            "expect-options symptoms\n"
                                            "choose symptoms\n"
                                            "expect-speech customer About three days now.\n"
