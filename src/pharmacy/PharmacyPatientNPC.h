@@ -84,8 +84,8 @@ public:
     // reported as events and put back where it came from; anything else goes to the character.
     void Given(Velmora::TakeableObject* t) override;
     // An administered product: its dose band's response fires (else the patient thanks), then it is
-    // kept and reported as a handed-over one is. What is no product is questioned.
-    void ReceiveDrug(Velmora::TakeableObject* io);
+    // kept and reported as a handed-over one is. What is no product goes to the character.
+    void ReceiveDrug(Velmora::TakeableObject* io) override;
 
     // Copies the character parts of `other` and starts this patient with no pharmacy data; the
     // attachment slots stay as they are.

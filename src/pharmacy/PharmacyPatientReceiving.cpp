@@ -46,8 +46,7 @@ void PharmacyPatientNPC::Given(Velmora::TakeableObject* t) {
 void PharmacyPatientNPC::ReceiveDrug(Velmora::TakeableObject* io) {
     auto* product = dynamic_cast<TakeableProduct*>(io);
     if (!product) {
-        if (Velmora::SpeechBubbleController* bubble = npcText.Get())
-            bubble->SetTextOverride(Velmora::SpeechLine("What are you doing?"));
+        InteractiveNPC::ReceiveDrug(io);
         return;
     }
     if (IsDead()) return;

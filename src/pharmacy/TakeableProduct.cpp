@@ -10,9 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/InvariantNumber.h"
+#include "pharmacy/DoseAdministrationScreen.h"
 #include "pharmacy/InstructionsLabel.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyImageEffectsManager.h"
+#include "pharmacy/PharmacyPatientNPC.h"
 #include "scenario/Scenario.h"
 #include "scenario/Score.h"
 #include "world/CarriedObject.h"
@@ -103,8 +106,23 @@ std::string TakeableProduct::GetPreposition(InteractiveObject* target) {
 
 std::string TakeableProduct::UseOn(InteractiveObject* target) {
     if (!isAdministering) return TakeableObject::UseOn(target);
+    // Administering lasts for this one use: the product given next is handed over unless chosen again.
+    isAdministering = false;
     Velmora::CarriedObject::carrying.Reset();
-    Velmora::GameScreen::ShowGameText(SafeLocalize::Localize("Menus/Dose Administration/You cant administer medicine"));
+    PharmacyPatientNPC* patient = target ? target->gameObject().GetComponent<PharmacyPatientNPC>() : nullptr;
+    if (!patient || !patient->canBeAdministeredTo) {
+        Velmora::GameScreen::ShowGameText(
+            SafeLocalize::Localize("Menus/Dose Administration/You cant administer medicine"));
+        return "";
+    }
+    if (!DoseAdministrationScreen::Open(*patient, *this))
+        Engine::Log::Error("TakeableProduct::UseOn::No dose administration screen; " + objectName +
+                           " is not administered.");
+    Velmora::PlayerManager* player = Velmora::Globals::playerManager.Get();
+    const Velmora::Scenario* scenario = Velmora::Globals::scenario.Get();
+    if (PlayerActs())
+        player->AddHandGerms(1, scenario && scenario->scenarioManifestItem.enforceHandHygiene,
+                             "ScoreCard/Administered medicine");
     return "";
 }
 
@@ -143,8 +161,10 @@ std::shared_ptr<TakeableProduct> TakeableProduct::Snapshot() const {
 }
 
 void TakeableProduct::AdministerTo(Velmora::Conversationalist& patient) {
-    Engine::Log::Info("Administering " + displayName + " to " + patient.objectName + " " +
-                      std::to_string(administeringDose) + "//" + std::to_string(administeringRoute));
+    Engine::Log::Info("Administering " + displayName + " to " + patient.displayName + " " +
+                      Engine::InvariantNumber::Format(administeringDose) + "//" +
+                      Engine::InvariantNumber::Format(administeringRoute));
+    patient.ReceiveDrug(this);
 }
 
 void TakeableProduct::LoadFromXml(pugi::xml_node node) {

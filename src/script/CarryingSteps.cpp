@@ -1,5 +1,5 @@
 // The learner uses a carried object on something in the world: chosen from the inventory with its
-// verb "give to" or "use with", then tapped onto a character or another object.
+// verb "give to", "administer" or "use with", then tapped onto a character or another object.
 
 #include "core/Globals.h"
 #include "engine/core/Log.h"
@@ -26,7 +26,7 @@ TakeableObject* Carried(const std::string& objectName) {
     return nullptr;
 }
 
-// give OBJECT CHARACTER and use-with OBJECT TARGET: the carried object's verb is chosen as its
+// give OBJECT CHARACTER, administer OBJECT CHARACTER and use-with OBJECT TARGET: the carried object's verb is chosen as its
 // inventory button does (the object becomes the one looked at and the verb runs through the context
 // menu), then the player looks at the target until the context menu picks it and taps, so that the
 // context menu uses the carried object there. In conversation "give to" hands it over at once.
@@ -106,6 +106,7 @@ ScriptStepKind::Factory Carrying(const char* verb, bool toCharacter) {
 
 const bool registered =
     ScriptStepRegistry::Add({"give", "OBJECT CHARACTER", 2, 2, true, true, Carrying("give to", true)}) &&
+    ScriptStepRegistry::Add({"administer", "OBJECT CHARACTER", 2, 2, true, true, Carrying("administer", true)}) &&
     ScriptStepRegistry::Add({"use-with", "OBJECT TARGET", 2, 2, true, true, Carrying("use with", false)});
 
 } // namespace

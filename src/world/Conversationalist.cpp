@@ -501,6 +501,10 @@ std::string Conversationalist::SubstituteNPCNames(const std::string& text) const
     return out;
 }
 
+void Conversationalist::ReceiveDrug(TakeableObject*) {
+    if (SpeechBubbleController* bubble = npcText.Get()) bubble->SetTextOverride(SpeechLine("What are you doing?"));
+}
+
 } // namespace Velmora
 
 namespace Velmora {

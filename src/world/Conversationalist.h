@@ -27,6 +27,7 @@ class AutoTalker;
 class Speech;
 class SpeechBubbleController;
 class SpeechLine;
+class TakeableObject;
 
 // A scripted character of the running scenario that the player can talk to. The loader gives it
 // its id and where its `NPC` element is; shortly after it starts, the character reads that
@@ -123,6 +124,8 @@ public:
     // Each "%%id%%" of a character in the scene becomes its name, in one pass over the text; " %% id %%"
     // too once "%%id%%" was found. From the first placeholder without a character on, the text is kept.
     virtual std::string SubstituteNPCNames(const std::string& text) const;
+    // An object administered to the character; a plain character only asks what is going on.
+    virtual void ReceiveDrug(TakeableObject* io);
     // Add to (Update) or set (Set) the mood, report both values as events and blend the face to them.
     // The blend always lasts 0.3 s, whatever `period` says.
     void UpdateMood(float angerModifier, float happinessModifier, float period);

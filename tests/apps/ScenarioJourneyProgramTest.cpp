@@ -761,6 +761,57 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesABoxFromItsShelfAndTheEndAsses
     }
 }
 
+// The learner takes the prescribed capsules from their shelf and administers one to the customer by
+// mouth on the dose administration screen: her dose band answers, she leaves, and the end scores the
+// dose against the band as well as the rule's own points.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerAdministersOneCapsuleByMouthAndTheEndScoresTheDoseBand) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string box = "Amoxicillin 500mg capsules [20]";
+    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
+    const std::string dose = "\"Game System/Main Menu/Dose Administration Menu/Dose Administration Canvas/Panel/";
+    const std::string row = "\"Game System/Main Menu/Score Card Canvas/Panel/Rows/Score Item/";
+    const std::size_t scoresBefore = StoredScores().size();
+    EXPECT_EQ(velmora.RunScript("expect-log Completed task Loading products timeout=120\n"
+                                "expect-log Event fired: scenario.loaded timeout=60\n"
+                                "tap-floor -3.6 0 1.8 timeout=20\n"
+                                "tap-floor -2.25 0 -1.2 timeout=20\n"
+                                "look Shelf_5\n"
+                                "use open\n"
+                                "wait-menu InventoryMenu\n"
+                                "type " + panel + "Search\" amoxicillin 500\n"
+                                "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + box + "\"\n"
+                                "click " + panel + "Grid/Item Button\"\n"
+                                "use take\n"
+                                "wait-event player." + box + ".take\n"
+                                "administer \"" + box + "\" customer\n"
+                                "wait-menu DoseAdministrationMenu\n"
+                                "expect-text " + dose + "Form\" capsule\n"
+                                "pick " + dose + "Route\" Oral\n"
+                                "type " + dose + "Dose\" 1\n"
+                                "click " + dose + "Administer\"\n"
+                                "expect-log Administering " + box + " to Jess Arden 1//0\n"
+                                "wait-event customer.product_administered\n"
+                                "expect-speech customer Thanks. I'll take the next one at lunchtime.\n"
+                                "expect-log Event fired: scenario.ended timeout=10\n"
+                                "wait-menu PharmacyScoreCardMenu timeout=10\n"
+                                "expect-text " + row + "Action\" \"Administered dose: " + box + "->Jess Arden\"\n"
+                                "expect-log Score saved timeout=30\n",
+                                "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+              0)
+        << velmora.output;
+    const auto scores = StoredScores();
+    ASSERT_EQ(scores.size(), scoresBefore + 1);
+    EXPECT_EQ(scores.back().score, 13);
+    std::string logs;
+    for (const std::string& log : StoredSessionLogs()) logs += log;
+    EXPECT_THAT(logs, HasSubstr("3: One capsule given by mouth.; Administered dose: " + box + "->Jess Arden"));
+    EXPECT_THAT(logs, HasSubstr("10: Amoxicillin supplied as prescribed.; Gave " + box + "->Jess Arden"));
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".
