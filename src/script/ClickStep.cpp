@@ -1,8 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
 #include "script/PointerPress.h"
-#include "script/ScriptObjects.h"
 #include "script/ScriptStepRegistry.h"
 
 namespace Velmora {
@@ -19,14 +17,8 @@ public:
 
     ScriptStepResult Advance(ScriptContext&) override {
         std::string error;
-        Engine::GameObject* object = ScriptObjects::FindActive(path, error);
-        if (!object) return ScriptStepResult::Failed(error);
-        auto* control = object->GetComponent<Engine::Selectable>();
-        if (!control) return ScriptStepResult::Failed("\"" + path + "\" has no button or other control");
-        if (!control->isActiveAndEnabled() || !control->IsInteractable())
-            return ScriptStepResult::Failed("\"" + path + "\" is not interactable");
-        if (const std::string unreachable = PointerPress::AtCentre(*object); !unreachable.empty())
-            return ScriptStepResult::Failed("\"" + path + "\" cannot be clicked: " + unreachable);
+        if (!PointerPress::PressControl<Engine::Selectable>(path, "button or other control", error))
+            return ScriptStepResult::Failed(error);
         Engine::Log::Info("Script: clicked \"" + path + "\" through the event system.");
         return ScriptStepResult::Done();
     }

@@ -4,7 +4,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/DropdownItem.h"
 #include "script/PointerPress.h"
-#include "script/ScriptObjects.h"
 #include "script/ScriptStepRegistry.h"
 
 namespace Velmora {
@@ -26,14 +25,8 @@ public:
 private:
     ScriptStepResult Open() {
         std::string error;
-        Engine::GameObject* object = ScriptObjects::FindActive(path, error);
-        if (!object) return ScriptStepResult::Failed(error);
-        auto* found = object->GetComponent<Engine::Dropdown>();
-        if (!found) return ScriptStepResult::Failed("\"" + path + "\" has no dropdown");
-        if (!found->isActiveAndEnabled() || !found->IsInteractable())
-            return ScriptStepResult::Failed("\"" + path + "\" is not interactable");
-        if (const std::string unreachable = PointerPress::AtCentre(*object); !unreachable.empty())
-            return ScriptStepResult::Failed("\"" + path + "\" cannot be clicked: " + unreachable);
+        Engine::Dropdown* found = PointerPress::PressControl<Engine::Dropdown>(path, "dropdown", error);
+        if (!found) return ScriptStepResult::Failed(error);
         if (!found->isExpanded()) return ScriptStepResult::Failed("the list of \"" + path + "\" did not open");
         dropdown = found;
         return ScriptStepResult::Waiting();

@@ -8,6 +8,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "ui/Menu.h"
 
 namespace Velmora {
@@ -54,6 +55,15 @@ std::string PointerPress::AtCentre(Engine::GameObject& object) {
                (current ? " (the current menu is " + Describe(*current) + ")" : "");
     if (hit) return "\"" + hit->transform().Path() + "\" is in front of it";
     return "nothing takes the pointer at its centre";
+}
+
+std::string PointerPress::Press(Engine::Selectable* control, std::string_view path, std::string_view kind) {
+    const std::string quoted = "\"" + std::string(path) + "\"";
+    if (!control) return quoted + " has no " + std::string(kind);
+    if (!control->isActiveAndEnabled() || !control->IsInteractable()) return quoted + " is not interactable";
+    if (const std::string unreachable = AtCentre(control->gameObject()); !unreachable.empty())
+        return quoted + " cannot be clicked: " + unreachable;
+    return {};
 }
 
 } // namespace Velmora

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "script/ScriptObjects.h"
+
 #include <string>
+#include <string_view>
 
 namespace Engine {
-class GameObject;
+class Selectable;
 }
 
 namespace Velmora {
@@ -15,6 +19,22 @@ public:
     // "" when the press reached `object`; otherwise why a pointer there would not reach it
     // (another menu is current, something is in front, nothing takes the pointer there).
     static std::string AtCentre(Engine::GameObject& object);
+
+    // Presses the `Control` of the active object at `path` at its centre, as a click step does.
+    // nullptr, with why in `error`, when the object is missing or inactive, carries no such control
+    // (`kind` names it in the message), the control is not interactable or the press would not reach it.
+    template <typename Control>
+    static Control* PressControl(std::string_view path, std::string_view kind, std::string& error) {
+        Engine::GameObject* object = ScriptObjects::FindActive(path, error);
+        if (!object) return nullptr;
+        Control* control = object->GetComponent<Control>();
+        error = Press(control, path, kind);
+        return error.empty() ? control : nullptr;
+    }
+
+private:
+    // "" once `control` was pressed; otherwise why it was not.
+    static std::string Press(Engine::Selectable* control, std::string_view path, std::string_view kind);
 };
 
 } // namespace Velmora

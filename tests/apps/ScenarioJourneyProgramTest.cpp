@@ -177,6 +177,46 @@ protected:
                                      "'");
     }
 
+    // Plays the sample pharmacy from its link: the learner waits for the full shelves (the customer is
+    // ready only once the catalogue is, so they fill before the scenario reports its load), walks round
+    // the counter to the shop's centre shelves, within reach of both the shelf and the customer at the
+    // counter, takes `box`, found by `search`, from shelf 5 and follows `steps`. The visit ends on the
+    // score card, whose first row shows `firstAction`, and the score reaches the service.
+    int PlayWithABoxFromShelf5(const std::string& simsId, const std::string& search, const std::string& box,
+                               const std::string& steps, const std::string& firstAction) {
+        const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
+        const std::string row = "\"Game System/Main Menu/Score Card Canvas/Panel/Rows/Score Item/";
+        return velmora.RunScript("expect-log Completed task Loading products timeout=120\n"
+                                 "expect-log Event fired: scenario.loaded timeout=60\n"
+                                 "tap-floor -3.6 0 1.8 timeout=20\n"
+                                 "tap-floor -2.25 0 -1.2 timeout=20\n"
+                                 "look Shelf_5\n"
+                                 "use open\n"
+                                 "wait-menu InventoryMenu\n"
+                                 "type " + panel + "Search\" " + search + "\n"
+                                 "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + box + "\"\n"
+                                 "click " + panel + "Grid/Item Button\"\n"
+                                 "use take\n"
+                                 "wait-event player." + box + ".take\n" +
+                                     steps +
+                                     "expect-log Event fired: scenario.ended timeout=10\n"
+                                     "wait-menu PharmacyScoreCardMenu timeout=10\n"
+                                     "expect-text " + row + "Action\" \"" + firstAction + "\"\n"
+                                     "expect-log Score saved timeout=30\n",
+                                 "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + simsId + "'");
+    }
+
+    // The service stored one score more than `scoresBefore`, `score`, and the session logs hold each
+    // of `events`.
+    void ExpectScoredOnce(std::size_t scoresBefore, int score, const std::vector<std::string>& events) {
+        const auto scores = StoredScores();
+        ASSERT_EQ(scores.size(), scoresBefore + 1);
+        EXPECT_EQ(scores.back().score, score);
+        std::string logs;
+        for (const std::string& log : StoredSessionLogs()) logs += log;
+        for (const std::string& event : events) EXPECT_THAT(logs, HasSubstr(event));
+    }
+
     fs::path Downloaded(const std::string& folderName) const {
         return velmora.dataFolder / "Velmora" / "Scenarios" / folderName;
     }
@@ -701,8 +741,6 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesABoxFromItsShelfAndTheEndAsses
     const Listing listed = Listed(Pharmacy);
     ASSERT_FALSE(listed.simsId.empty());
 
-    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
-    const std::string row = "\"Game System/Main Menu/Score Card Canvas/Panel/Rows/Score Item/";
     const struct {
         const char* search;
         const char* box;
@@ -724,40 +762,15 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesABoxFromItsShelfAndTheEndAsses
         SCOPED_TRACE(c.box);
         const std::string box = c.box;
         const std::size_t scoresBefore = StoredScores().size();
-        // The customer waits for the catalogue before she is ready: the shelves are full before the
-        // scenario reports its load.
-        EXPECT_EQ(velmora.RunScript(
-                      "expect-log Completed task Loading products timeout=120\n"
-                      "expect-log Event fired: scenario.loaded timeout=60\n"
-                      // Round the counter to the shop's centre shelves, within reach of both the shelf
-                      // and the customer at the counter.
-                      "tap-floor -3.6 0 1.8 timeout=20\n"
-                      "tap-floor -2.25 0 -1.2 timeout=20\n"
-                      "look Shelf_5\n"
-                                "use open\n"
-                                "wait-menu InventoryMenu\n"
-                                "type " + panel + "Search\" " + c.search + "\n"
-                                "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + box + "\"\n"
-                                "click " + panel + "Grid/Item Button\"\n"
-                                "use take\n"
-                                "wait-event player." + box + ".take\n"
-                                "give \"" + box + "\" customer\n"
-                                "wait-event customer.product_given\n"
-                                "expect-speech customer Thanks.\n"
-                                "expect-log Event fired: scenario.ended timeout=10\n"
-                                "wait-menu PharmacyScoreCardMenu timeout=10\n"
-                                "expect-text " + row + "Action\" \"" +
-                                    c.scoreEvents.front().substr(c.scoreEvents.front().find("; ") + 2) + "\"\n"
-                                "expect-log Score saved timeout=30\n",
-                      "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+        const std::string& first = c.scoreEvents.front();
+        EXPECT_EQ(PlayWithABoxFromShelf5(listed.simsId, c.search, box,
+                                         "give \"" + box + "\" customer\n"
+                                         "wait-event customer.product_given\n"
+                                         "expect-speech customer Thanks.\n",
+                                         first.substr(first.find("; ") + 2)),
                   0)
             << velmora.output;
-        const auto scores = StoredScores();
-        ASSERT_EQ(scores.size(), scoresBefore + 1);
-        EXPECT_EQ(scores.back().score, c.score);
-        std::string logs;
-        for (const std::string& log : StoredSessionLogs()) logs += log;
-        for (const std::string& event : c.scoreEvents) EXPECT_THAT(logs, HasSubstr(event));
+        ExpectScoredOnce(scoresBefore, c.score, c.scoreEvents);
     }
 }
 
@@ -771,45 +784,24 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAdministersOneCapsuleByMouthAndTheE
     ASSERT_FALSE(listed.simsId.empty());
 
     const std::string box = "Amoxicillin 500mg capsules [20]";
-    const std::string panel = "\"Game System/Main Menu/Inventory Menu/Inventory Canvas/Panel/";
     const std::string dose = "\"Game System/Main Menu/Dose Administration Menu/Dose Administration Canvas/Panel/";
-    const std::string row = "\"Game System/Main Menu/Score Card Canvas/Panel/Rows/Score Item/";
     const std::size_t scoresBefore = StoredScores().size();
-    EXPECT_EQ(velmora.RunScript("expect-log Completed task Loading products timeout=120\n"
-                                "expect-log Event fired: scenario.loaded timeout=60\n"
-                                "tap-floor -3.6 0 1.8 timeout=20\n"
-                                "tap-floor -2.25 0 -1.2 timeout=20\n"
-                                "look Shelf_5\n"
-                                "use open\n"
-                                "wait-menu InventoryMenu\n"
-                                "type " + panel + "Search\" amoxicillin 500\n"
-                                "expect-text " + panel + "Grid/Item Button/ButtonText\" \"" + box + "\"\n"
-                                "click " + panel + "Grid/Item Button\"\n"
-                                "use take\n"
-                                "wait-event player." + box + ".take\n"
-                                "administer \"" + box + "\" customer\n"
-                                "wait-menu DoseAdministrationMenu\n"
-                                "expect-text " + dose + "Form\" capsule\n"
-                                "pick " + dose + "Route\" Oral\n"
-                                "type " + dose + "Dose\" 1\n"
-                                "click " + dose + "Administer\"\n"
-                                "expect-log Administering " + box + " to Jess Arden 1//0\n"
-                                "wait-event customer.product_administered\n"
-                                "expect-speech customer Thanks. I'll take the next one at lunchtime.\n"
-                                "expect-log Event fired: scenario.ended timeout=10\n"
-                                "wait-menu PharmacyScoreCardMenu timeout=10\n"
-                                "expect-text " + row + "Action\" \"Administered dose: " + box + "->Jess Arden\"\n"
-                                "expect-log Score saved timeout=30\n",
-                                "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+    EXPECT_EQ(PlayWithABoxFromShelf5(listed.simsId, "amoxicillin 500", box,
+                                     "administer \"" + box + "\" customer\n"
+                                     "wait-menu DoseAdministrationMenu\n"
+                                     "expect-text " + dose + "Form\" capsule\n"
+                                     "pick " + dose + "Route\" Oral\n"
+                                     "type " + dose + "Dose\" 1\n"
+                                     "click " + dose + "Administer\"\n"
+                                     "expect-log Administering " + box + " to Jess Arden 1//0\n"
+                                     "wait-event customer.product_administered\n"
+                                     "expect-speech customer Thanks. I'll take the next one at lunchtime.\n",
+                                     "Administered dose: " + box + "->Jess Arden"),
               0)
         << velmora.output;
-    const auto scores = StoredScores();
-    ASSERT_EQ(scores.size(), scoresBefore + 1);
-    EXPECT_EQ(scores.back().score, 13);
-    std::string logs;
-    for (const std::string& log : StoredSessionLogs()) logs += log;
-    EXPECT_THAT(logs, HasSubstr("3: One capsule given by mouth.; Administered dose: " + box + "->Jess Arden"));
-    EXPECT_THAT(logs, HasSubstr("10: Amoxicillin supplied as prescribed.; Gave " + box + "->Jess Arden"));
+    ExpectScoredOnce(scoresBefore, 13,
+                     {"3: One capsule given by mouth.; Administered dose: " + box + "->Jess Arden",
+                      "10: Amoxicillin supplied as prescribed.; Gave " + box + "->Jess Arden"});
 }
 
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that

@@ -93,6 +93,9 @@ TEST_F(ScriptDriverTest, StepsThatCannotBeDoneOrTimeOutFailWithFileLineAndStep) 
         {"wait-menu Menu\ntype \"Main Menu/Login Canvas/Panel/Login Button\" x",
          "test.txt:2: step 'type Main Menu/Login Canvas/Panel/Login Button (text not shown)' failed: "
          "\"Main Menu/Login Canvas/Panel/Login Button\" has no input field"},
+        {"wait-menu Menu\npick \"Main Menu/Login Canvas/Panel/Login Button\" Oral",
+         "test.txt:2: step 'pick \"Main Menu/Login Canvas/Panel/Login Button\" Oral' failed: "
+         "\"Main Menu/Login Canvas/Panel/Login Button\" has no dropdown"},
         {"wait-menu Menu\ntype \"Main Menu/Login Canvas/Panel/Pin Field\" s3cret",
          "test.txt:2: step 'type Main Menu/Login Canvas/Panel/Pin Field (text not shown)' failed: "
          "\"Main Menu/Login Canvas/Panel/Pin Field\" is not interactable"},
