@@ -23,11 +23,6 @@ Sampled SampleOf(AnimatorSkeleton& body, const AnimationMixInput& input) {
     return sampled;
 }
 
-BonePose Between(const BonePose& from, const BonePose& to, float t) {
-    return {glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t),
-            glm::mix(from.scale, to.scale, t)};
-}
-
 // One bone from the clips in layer order, highest first.
 void Blend(const std::vector<Sampled>& byLayer, std::size_t bone, BonePose& out) {
     float left = 1.f;
@@ -44,7 +39,8 @@ void Blend(const std::vector<Sampled>& byLayer, std::size_t bone, BonePose& out)
             const float weight = byLayer[i].input->weight * share;
             const bool firstTaken = taken <= 0.f;
             taken += weight;
-            out = firstTaken ? byLayer[i].pose[bone] : Between(out, byLayer[i].pose[bone], weight / taken);
+            const BonePose& sampled = byLayer[i].pose[bone];
+            out = firstTaken ? sampled : AnimatorSkeleton::Between(out, sampled, weight / taken);
         }
         left -= left * std::min(sum, 1.f);
         first = end;

@@ -222,6 +222,15 @@ void Animator::BindBody() {
     body.Bind(transform(), model);
 }
 
+// The joints a layer may move: all without a mask; none when the body lacks its bone.
+std::vector<bool> Animator::MaskOf(const AnimatorControllerLayer& layer) {
+    if (layer.mask.empty()) return {};
+    if (const Transform* top = body.Bone(layer.mask)) return body.Subtree(*top);
+    Warn("PoseBody", layer.mask,
+         gameObject().name + " has no bone \"" + layer.mask + "\" for the layer \"" + layer.name + "\".");
+    return std::vector<bool>(body.restPose().size(), false);
+}
+
 std::optional<Vector3> Animator::PoseBody(float seconds) {
     if (!bodyBound) BindBody();
     rootDelta = Vector3(0.f);
@@ -233,12 +242,15 @@ std::optional<Vector3> Animator::PoseBody(float seconds) {
         return info.length > 0.f ? seconds * info.speed / info.length : 0.f;
     };
     std::vector<AnimatorSkeleton::Layer> layers;
-    for (const AnimatorLayerPlayer& player : players) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const AnimatorLayerPlayer& player = players[i];
         const AnimatorStateInfo current = player.Current();
         const AnimatorStateInfo next = player.Next();
         layers.push_back({{clipOf(player.CurrentState()), current.normalizedTime, current.loop, stepOf(current)},
                           {clipOf(player.NextState()), next.normalizedTime, next.loop, stepOf(next)},
-                          player.TransitionWeight()});
+                          player.TransitionWeight(),
+                          runtime->layers[i].weight,
+                          MaskOf(runtime->layers[i])});
     }
     const Vector3 travel = body.Pose(layers);
     const Ref<Animator> alive(this);

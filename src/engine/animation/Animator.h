@@ -104,6 +104,7 @@ private:
     void Tell(const std::vector<AnimatorHappening>& happenings);
     // The body's root travel in the world, when its first layer's state has a clip.
     std::optional<Vector3> PoseBody(float seconds);
+    std::vector<bool> MaskOf(const AnimatorControllerLayer& layer);
     void BindBody();
 
     std::string controllerFile;

@@ -225,6 +225,13 @@ std::optional<AnimatorControllerLayer> ReadLayer(const pugi::xml_node& node,
                                                  const AnimatorController& controller, const Faults& faults) {
     AnimatorControllerLayer layer;
     layer.name = node.attribute("name").as_string("Base Layer");
+    const auto weight = Number(node, "weight", 1.f);
+    if (!weight || *weight < 0.f || *weight > 1.f) {
+        faults.LeftOut("layer", layer.name, "its weight is not a number from 0 to 1");
+        return std::nullopt;
+    }
+    layer.weight = *weight;
+    layer.mask = node.attribute("mask").value();
     std::vector<pugi::xml_node> stateNodes;
     for (const pugi::xml_node stateNode : node.children("state")) {
         std::string fault;

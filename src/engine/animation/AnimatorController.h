@@ -18,7 +18,8 @@ namespace Engine {
 //       <trigger name="Open"/> <bool name="Visible" default="true"/>
 //       <float name="Speed" default="0"/> <int name="Mode" default="0"/>
 //     </parameters>
-//     <layer name="Base Layer" default="Idle">
+//     <layer name="Base Layer" default="Idle" weight="1" mask="Spine">  mask: the bone whose subtree
+//                                                                        the layer moves, else all
 //       <state name="Idle" length="1" speed="1" loop="true"/>
 //       <state name="Open" length="0.25">
 //         <event time="0.25" function="OnOpened" argument="text"/>      or number="1.5"
@@ -31,7 +32,8 @@ namespace Engine {
 //   </animatorController>
 //
 // Lengths and durations are seconds, exit times and offsets normalised, event times seconds into
-// the state. A faulty element is logged and left out; the rest still loads.
+// the state. A layer's pose takes over from the layers before it by its weight (0 to 1). A faulty
+// element is logged and left out; the rest still loads.
 class AnimatorController {
 public:
     // Nothing (logged) when the text is not a controller or no layer is usable.

@@ -104,20 +104,19 @@ Vector3 AnimatorSkeleton::Pose(const std::vector<Layer>& layers) {
     Vector3 travel(0.f);
     for (std::size_t l = 0; l < layers.size(); ++l) {
         const Layer& layer = layers[l];
-        if (!layer.current.clip && !layer.next.clip) continue;
+        if ((!layer.current.clip && !layer.next.clip) || layer.layerWeight <= 0.f) continue;
         std::vector<BonePose> from = pose;
         std::vector<BonePose> to = pose;
         std::vector<bool> movedFrom(bones.size(), false);
         std::vector<bool> movedTo(bones.size(), false);
         if (layer.current.clip) Sample(layer.current, from, movedFrom);
-        const float weight = layer.next.clip ? layer.weight : 0.f;
+        const float weight = layer.weight; // 0 outside a transition
         if (layer.next.clip) Sample(layer.next, to, movedTo);
         for (std::size_t b = 0; b < bones.size(); ++b) {
-            if (!movedFrom[b] && !movedTo[b]) continue;
-            const BonePose& a = from[b];
-            const BonePose& z = movedTo[b] ? to[b] : from[b];
-            pose[b] = {glm::mix(a.position, z.position, weight), glm::slerp(a.rotation, z.rotation, weight),
-                       glm::mix(a.scale, z.scale, weight)};
+            if ((!movedFrom[b] && !movedTo[b]) || (!layer.only.empty() && !layer.only[b])) continue;
+            // A transition to a state without a clip fades to the layers before.
+            const BonePose played = Between(from[b], movedTo[b] || !layer.next.clip ? to[b] : from[b], weight);
+            pose[b] = layer.layerWeight >= 1.f ? played : Between(pose[b], played, layer.layerWeight);
         }
         if (l == 0) {
             if (layer.current.clip) travel += TravelSince(layer.current) * (1.f - weight);
@@ -127,6 +126,11 @@ Vector3 AnimatorSkeleton::Pose(const std::vector<Layer>& layers) {
     }
     Apply(pose);
     return travel;
+}
+
+AnimatorSkeleton::BonePose AnimatorSkeleton::Between(const BonePose& from, const BonePose& to, float t) {
+    return {glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t),
+            glm::mix(from.scale, to.scale, t)};
 }
 
 void AnimatorSkeleton::Apply(const std::vector<BonePose>& pose) {

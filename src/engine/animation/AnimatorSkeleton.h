@@ -15,9 +15,10 @@ class ModelAsset;
 
 // Poses a body's bones from what an animator's layers play. The bones are those of the model's
 // skin found below the animator's object by name. A layer's clips set the bones they move, over the
-// rest pose for the first layer and over the layers before for the others; a transition blends its
-// two clips. The first skin joint is the root: the clip's net travel of it along the ground is taken
-// out of the pose and handed back as root motion, so the body moves only as its object does.
+// rest pose for the first layer and over the layers before for the others, by the layer's weight and
+// only within its bones if it names them; a transition blends its two clips. The first skin joint is
+// the root: the clip's net travel of it along the ground is taken out of the pose and handed back as
+// root motion, so the body moves only as its object does.
 class AnimatorSkeleton {
 public:
     struct Play {
@@ -30,6 +31,8 @@ public:
         Play current;
         Play next; // no clip outside a transition
         float weight = 0.f; // of `next`
+        float layerWeight = 1.f;
+        std::vector<bool> only; // per skin joint, those it may move; empty for all
     };
     struct BonePose {
         Vector3 position{0.f};
@@ -54,6 +57,7 @@ public:
     void Sample(const Play& play, std::vector<BonePose>& pose, std::vector<bool>& moved);
     // Sets the bones to `pose`, one per skin joint.
     void Apply(const std::vector<BonePose>& pose);
+    static BonePose Between(const BonePose& from, const BonePose& to, float t);
 
 private:
     const std::vector<int>& JointsOf(const AnimationClip& clip);

@@ -231,6 +231,7 @@ TEST_F(AnimatorTest, FaultyControllerElementsAreLeftOutWithALine) {
           <state name="Three" length="1"><event time="2" function="Late"/></state>
         </layer>
         <layer name="Empty"/>
+        <layer name="Heavy" weight="2"><state name="S" length="1"/></layer>
       </animatorController>)",
                                                 "Faulty");
     ASSERT_NE(controller, nullptr);
@@ -255,7 +256,8 @@ TEST_F(AnimatorTest, FaultyControllerElementsAreLeftOutWithALine) {
         "AnimatorController::Parse::Faulty: the default state \"Missing\" of the layer \"L\" does not exist; "
         "the "
         "first state is used.",
-        "AnimatorController::Parse::Faulty: left out the layer \"Empty\": it has no usable state."};
+        "AnimatorController::Parse::Faulty: left out the layer \"Empty\": it has no usable state.",
+        "AnimatorController::Parse::Faulty: left out the layer \"Heavy\": its weight is not a number from 0 to 1."};
     for (const std::string& line : expected)
         EXPECT_TRUE(logs.Contains(line, LogLevel::Error)) << line;
     EXPECT_EQ(AnimatorController::Parse("<nothing/>", "Blank"), nullptr);

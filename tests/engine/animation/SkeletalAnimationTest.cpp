@@ -186,4 +186,56 @@ TEST_F(SkeletalAnimationTest, AStraightLegLiftedByItsGoalBendsItsKneeForwards) {
     EXPECT_GT(Found("mixamorig:LeftLeg")->position().z, Found("mixamorig:LeftUpLeg")->position().z + 0.1f);
 }
 
+// "sit" and "lie" each hold one pose; a second layer plays "lie" over "sit" below its mask bone.
+TEST_F(SkeletalAnimationTest, ALayerMovesOnlyTheBonesBelowItsMaskByItsWeight) {
+    const auto rest = [&](const char* bone) {
+        return model->nodes[static_cast<std::size_t>(model->FindNode(bone))].rotation;
+    };
+    const Quaternion sitArm = ClipRotation("sit", "mixamorig:LeftArm", 0.f);
+    const Quaternion lieArm = ClipRotation("lie", "mixamorig:LeftArm", 0.f);
+    const struct {
+        const char* weight;
+        const char* mask;
+        float towardsLie; // of the left arm
+    } cases[] = {{"1", "mixamorig:LeftArm", 1.f}, {"0.5", "mixamorig:LeftArm", 0.5f}, {"1", "mixamorig:Tail", 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.weight) + " " + c.mask);
+        animator->SetController(AnimatorController::Parse(
+            std::string(R"(<animatorController>
+              <layer name="Base Layer"><state name="Sit" clip="sit" length="1" loop="true"/></layer>
+              <layer name="Arm" weight=")") +
+                c.weight + "\" mask=\"" + c.mask + R"("><state name="Lie" clip="lie" length="1" loop="true"/></layer>
+            </animatorController>)",
+            "Masked"));
+        animator->Advance(0.1f);
+        EXPECT_LT(Degrees(Found("mixamorig:LeftArm")->localRotation, glm::slerp(sitArm, lieArm, c.towardsLie)), 0.05f);
+        EXPECT_LT(Degrees(Found("mixamorig:RightArm")->localRotation, ClipRotation("sit", "mixamorig:RightArm", 0.f)),
+                  0.05f);
+        for (const char* bone : {"mixamorig:Hips", "mixamorig:Head"})
+            EXPECT_LT(Degrees(Found(bone)->localRotation, rest(bone)), 0.05f) << bone << " is outside the mask";
+    }
+    EXPECT_TRUE(logs.Contains("Animator::PoseBody::Patient has no bone \"mixamorig:Tail\" for the layer \"Arm\"."));
+}
+
+// The character controller's upper body layer over its idle.
+TEST_F(SkeletalAnimationTest, TheShippedBodyHoldsAThermometerOutInItsRightHandAndLowersItAfter) {
+    animator->SetControllerName("Character");
+    animator->Advance(0.5f);
+    Transform* right = Found("mixamorig:RightHand");
+    Transform* left = Found("mixamorig:LeftHand");
+    const Vector3 down = right->position();
+    const Vector3 leftAtIdle = left->position();
+    animator->SetBool("thermometer", true);
+    animator->Advance(0.f);
+    animator->Advance(0.5f);
+    const Vector3 held = right->position();
+    EXPECT_GT(held.y, down.y + 0.3f) << "raised";
+    EXPECT_GT(held.z, down.z + 0.2f) << "in front";
+    EXPECT_LT(glm::distance(left->position(), leftAtIdle), 0.05f) << "the left hand idles on";
+    animator->SetBool("thermometer", false);
+    animator->Advance(0.f);
+    animator->Advance(0.5f);
+    EXPECT_LT(glm::distance(right->position(), down), 0.05f) << "lowered";
+}
+
 } // namespace
