@@ -20,14 +20,14 @@ ENGINE_REGISTER_TYPE(Engine::Animation, Engine::Behaviour, "Engine.Animation") {
 namespace {
 
 // How far a state moves on in `seconds`, and the events it passes meanwhile.
-void Advance(AnimationState& state, float seconds, std::vector<const AnimationEvent*>& passed) {
+void Advance(AnimationState& state, float seconds, std::vector<AnimationEvent>& passed) {
     const float from = state.time;
     const float to = from + seconds * state.speed;
     const bool loop = state.wrapMode == WrapMode::Loop;
     const float until = loop ? to : std::min(to, state.length());
     for (const AnimationEvent& event : state.clip().events)
         for (int n = event.TimesPassed(from, until, state.length(), loop, from == 0.f && to > from); n > 0; --n)
-            passed.push_back(&event);
+            passed.push_back(event);
     state.time = to;
     if (!loop && to >= state.length()) {
         state.enabled = false;
@@ -103,16 +103,16 @@ void Animation::Start() {
 void Animation::Update() {
     if (!bodyBound) Bind();
     const float seconds = Time::deltaTime();
-    std::vector<const AnimationEvent*> passed;
+    std::vector<AnimationEvent> passed; // copied: a receiver may destroy the body
     for (const auto& state : states)
         if (state->enabled) Advance(*state, seconds, passed);
     AdvanceQueue(seconds);
     Pose();
     // A receiver may destroy this component; stop telling once it is gone.
     const Ref<Animation> alive(this);
-    for (const AnimationEvent* event : passed) {
+    for (const AnimationEvent& event : passed) {
         if (!alive) return;
-        gameObject().SendMessage(event->function, event->argument, SendMessageOptions::DontRequireReceiver);
+        gameObject().SendMessage(event.function, event.argument, SendMessageOptions::DontRequireReceiver);
     }
 }
 
