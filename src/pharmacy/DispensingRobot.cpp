@@ -211,7 +211,10 @@ void DispensingRobot::SettleBox(Engine::GameObject& settled) {
     body->drag = BoxDrag;
     body->angularDrag = BoxDrag;
     SetFlag("Holding", false);
-    if (!settled.GetComponent<Engine::BoxCollider>()) settled.AddComponent<Engine::BoxCollider>();
+    // A box template may bring its own collider, sized and switched off while the box is carried.
+    auto* collider = settled.GetComponent<Engine::BoxCollider>();
+    if (!collider) collider = settled.AddComponent<Engine::BoxCollider>();
+    collider->SetEnabled(true);
 }
 
 void DispensingRobot::GoToWaypoint(const std::string& waypointName) {

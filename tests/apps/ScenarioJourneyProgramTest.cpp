@@ -1003,7 +1003,7 @@ TEST_F(ScenarioJourneyProgramTest, HandsWashedOrNotDecideTheHygieneScoreOfAHeart
     ASSERT_FALSE(listed.simsId.empty());
 
     EXPECT_EQ(StartScenario(listed.simsId, std::string("look station sanitiser\n"
-                                                       "use wash hands\n"
+                                                       "screenshot /tmp/robot3.png\nuse wash hands\n"
                                                        "wait-event player.station sanitiser.wash hands\n") +
                                                MeasureHeartRate),
               0)
@@ -1018,6 +1018,23 @@ TEST_F(ScenarioJourneyProgramTest, HandsWashedOrNotDecideTheHygieneScoreOfAHeart
     ASSERT_EQ(scores.size(), 2u);
     EXPECT_EQ(scores[1].score, 9) << "the reading's 10 less the unwashed hands' 1";
     EXPECT_THAT(StoredSessionLogs(), ::testing::Contains(HasSubstr("Your hands were not clean.")));
+}
+
+// In the pharmacy the learner walks to the dispensary's sink and cleans their hands at the hand
+// sanitiser on the wall beside it.
+TEST_F(ScenarioJourneyProgramTest, TheDispensarysHandSanitiserCleansTheLearnersHands) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    EXPECT_EQ(StartScenario(listed.simsId, "wait 1\nturn-view -300 0\nscreenshot /tmp/robot1.png\nturn-view -300 0\nscreenshot /tmp/robot2.png\nwalk-to Sink\n"
+                                           "look hand sanitiser\n"
+                                           "screenshot /tmp/robot3.png\nuse wash hands\n"
+                                           "wait-event player.hand sanitiser.wash hands\n"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Script: used \"wash hands\" on \"hand sanitiser\"."));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -118,6 +120,7 @@ TEST_F(DispensaryDevicesTest, AnOrderIsFetchedFromItsShelfHandedOverOnTheCounter
     EXPECT_FALSE(boxed->canExamine);
     EXPECT_FALSE(boxed->canUse);
     EXPECT_TRUE(boxed->canUseWith);
+    EXPECT_FALSE(box.GetComponent<Engine::BoxCollider>()->enabled()) << "nothing to pick or bump while carried";
     EXPECT_TRUE(Flag("Holding"));
     EXPECT_EQ(Said(), "Collected!");
     const Vector3 atShelf = robot->transform().position();
@@ -135,7 +138,9 @@ TEST_F(DispensaryDevicesTest, AnOrderIsFetchedFromItsShelfHandedOverOnTheCounter
         << "turned on its side";
     EXPECT_FLOAT_EQ(box.GetComponent<Engine::Rigidbody>()->drag, 0.1f);
     EXPECT_FLOAT_EQ(box.GetComponent<Engine::Rigidbody>()->angularDrag, 0.1f);
-    EXPECT_NE(box.GetComponent<Engine::BoxCollider>(), nullptr);
+    const auto* collider = box.GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->enabled());
     EXPECT_FALSE(Flag("Holding"));
 
     Step(70);
@@ -149,6 +154,28 @@ TEST_F(DispensaryDevicesTest, AnOrderIsFetchedFromItsShelfHandedOverOnTheCounter
     EXPECT_FALSE(robot->thrusters[0]->activeSelf()) << "powering down stops the thrusters";
     EXPECT_LT(Distance(box.transform(), *dropOff), 0.3f) << "the box stays on the counter";
     ExpectNoProblemsLogged();
+}
+
+// A waypoint the robot cannot get within its arrival range of would leave it giving up on the way.
+TEST_F(DispensaryDevicesTest, EveryShelfAndTheCounterAreWithinTheRobotsReachFromItsDock) {
+    std::vector<std::string> stops{"Robot Dispensary Waypoint"};
+    for (int shelf = 0; shelf <= 10; ++shelf) stops.push_back("Shelf " + std::to_string(shelf) + " Waypoint");
+    const Vector3 dock = Named("Robot Dock Waypoint")->position();
+    for (const std::string& stop : stops) {
+        SCOPED_TRACE(stop);
+        const GameObject* waypoint = GameObject::Find(stop);
+        ASSERT_NE(waypoint, nullptr);
+        Engine::NavMeshPath path;
+        ASSERT_TRUE(Engine::NavMesh::CalculatePath(dock, waypoint->transform().position(), path));
+        EXPECT_EQ(path.status, Engine::NavMeshPathStatus::PathComplete);
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_LT(glm::distance(path.corners.back(), waypoint->transform().position()),
+                  robot->walkerDestination.targetRange);
+    }
+    // The learner behind the counter reaches the box where the robot puts it down.
+    EXPECT_LT(glm::distance(Named("Box Drop Off Point")->position(), Named("Pharmacist Spawn Point")->position() +
+                                                                         Vector3(0, 1.7f, 0)),
+              2.f);
 }
 
 TEST_F(DispensaryDevicesTest, AnOrderForAShelfWithoutAWaypointOnlyPowersTheRobotUp) {
