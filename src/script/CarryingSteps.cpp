@@ -49,7 +49,8 @@ public:
             if (WorldTap::Tap(context.stepFrames() - tapStart)) phase = Phase::Used;
             return ScriptStepResult::Waiting();
         case Phase::Used:
-            if (CarriedObject::carrying.Get() == carried.Get()) return ScriptStepResult::Waiting();
+            // A box handed over is destroyed: gone, it was used as much as one put down.
+            if (carried && CarriedObject::carrying.Get() == carried.Get()) return ScriptStepResult::Waiting();
             return Finished("on \"" + target + "\"");
         }
         return ScriptStepResult::Waiting();

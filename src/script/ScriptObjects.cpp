@@ -1,11 +1,14 @@
 #include "script/ScriptObjects.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "world/Conversationalist.h"
+
+#include <glm/geometric.hpp>
 
 namespace Velmora {
 
@@ -61,9 +64,20 @@ std::string ScriptObjects::WhyInactive(const Engine::GameObject& object) {
 InteractiveObject* ScriptObjects::Interactive(const std::string& objectName) {
     const auto found = InteractiveObject::interactiveObjectIndex.find(objectName);
     if (found == InteractiveObject::interactiveObjectIndex.end()) return nullptr;
-    for (const Engine::Ref<InteractiveObject>& object : found->second)
-        if (object) return object.Get();
-    return nullptr;
+    const Engine::Camera* camera = Engine::Camera::main();
+    InteractiveObject* nearest = nullptr;
+    float nearestDistance = 0.f;
+    for (const Engine::Ref<InteractiveObject>& object : found->second) {
+        InteractiveObject* live = object.Get();
+        if (!live) continue;
+        const float distance =
+            camera ? glm::distance(live->transform().position(), camera->transform().position()) : 0.f;
+        if (!nearest || distance < nearestDistance) {
+            nearest = live;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 Conversationalist* ScriptObjects::FindCharacter(std::string_view who) {

@@ -26,7 +26,8 @@ public:
     static std::string WhyInactive(const Engine::GameObject& object);
     // The character in the scene whose id or name is `who`, or nullptr.
     static Conversationalist* FindCharacter(std::string_view who);
-    // The first interactive object indexed under `objectName`, or nullptr.
+    // The interactive object indexed under `objectName` nearest the main camera (a box the learner
+    // was handed, not the shelf product of the same name), or nullptr.
     static InteractiveObject* Interactive(const std::string& objectName);
 };
 

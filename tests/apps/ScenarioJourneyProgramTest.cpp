@@ -804,6 +804,68 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerAdministersOneCapsuleByMouthAndTheE
                       "10: Amoxicillin supplied as prescribed.; Gave " + box + "->Jess Arden"});
 }
 
+// The customer hands over her prescription in the dialogue and the viewer shows it; at the dispensing
+// computer the learner finds the prescribed box, writes the directions and orders it, the robot
+// brings it to the counter, and the learner gives it to her: the scenario's end scores the supply,
+// the directions label and, handed over rather than administered, the dose band's penalty.
+TEST_F(ScenarioJourneyProgramTest, TheLearnerReadsThePrescriptionAndDispensesItThroughTheComputerAndRobot) {
+    ASSERT_TRUE(VelmoraProgram::IsBuilt());
+    Offer(Pharmacy);
+    const Listing listed = Listed(Pharmacy);
+    ASSERT_FALSE(listed.simsId.empty());
+
+    const std::string box = "Amoxicillin 500mg capsules [20]";
+    const std::string document = "\"Game System/Main Menu/Prescription Menu/Prescription Canvas/Panel/Documents/au/";
+    const std::string screen =
+        "\"Game System/Main Menu/Dispensing Computer Menu/Dispensing Computer Canvas/Panel/";
+    const std::string label = screen + "Directions/Directions Label Form/";
+    EXPECT_EQ(velmora.RunScript(
+                  "expect-log Completed task Loading products timeout=120\n"
+                  "expect-log Event fired: scenario.loaded timeout=60\n"
+                  "look Jess Arden\n"
+                  "use talk\n"
+                  "wait-menu PharmacyDialogMenu\n"
+                  "choose \"Do you have a prescription for me?\"\n"
+                  "wait-menu PrescriptionMenu timeout=10\n"
+                  "expect-text " + document + "ProductName\" " + box + "\n"
+                  "expect-text " + document + "UsageInstructions\" Take one capsule three times a day for 5 days\n"
+                  "expect-text " + document + "PBS\" X\n"
+                  "click \"Game System/Main Menu/Prescription Menu/Prescription Canvas/Panel/Close\"\n"
+                  "wait-menu PharmacyDialogMenu\n"
+                  "click \"Game System/Main Menu/Dialog Menu/Dialog Canvas/Panel/TabGroupLayout/CloseButton\"\n"
+                  "tap-floor 1.5 0 3.4 timeout=20\n"
+                  "look Dispensing Computer\n"
+                  "use use computer\n"
+                  "wait-menu DispensingComputerMenu\n"
+                  "expect-text " + screen + "Patient/Patient name/Patient Name\" Arden, Jess\n"
+                  "type " + screen + "Search/Product Search/Search\" amoxicillin 500\n"
+                  "click " + screen + "Search/Product Search/Results/Columns/Column/Product Search Result au-0501\"\n"
+                  "pick " + label + "Frequency\" THREE times a day\n"
+                  "type " + label + "Duration\" 5\n"
+                  "expect-text " + label + "Label Text\" Take ONE capsule THREE times a day for 5 days\n"
+                  "click " + screen + "Fetch And Label\"\n"
+                  "expect-speech \"dispensing robot\" Delivered! timeout=120\n"
+                  "tap-floor 0.2 0 2.2 timeout=20\n"
+                  "look " + box + "\n"
+                  "use take\n"
+                  "wait-event player." + box + ".take\n"
+                  "give \"" + box + "\" customer\n"
+                  "wait-event customer.product_given\n"
+                  "expect-log Event fired: scenario.ended timeout=10\n"
+                  "wait-menu PharmacyScoreCardMenu timeout=10\n"
+                  "expect-text \"Game System/Main Menu/Score Card Canvas/Panel/Summary/Points\" 10 / 40\n"
+                  "expect-log Score saved timeout=30\n",
+                  "--server '" + ServiceUrl() + "' --link 'calyra://?scenarioID=" + listed.simsId + "'"),
+              0)
+        << velmora.output;
+    EXPECT_THAT(velmora.output, HasSubstr("Event fired: player.use computer"));
+    ExpectScoredOnce(0, 10,
+                     {"10: Amoxicillin supplied as prescribed.; Gave " + box + "->Jess Arden",
+                      "5: Directions match the prescription.; Labelled: " + box + "->Jess Arden",
+                      "-5: Incorrect dose administered.; Administered dose: " + box + "->Jess Arden",
+                      "used dispensing computer"});
+}
+
 // The learner browses from the main menu: a search that matches nothing shows the notice, one that
 // matches narrows the list to its row, whose button downloads and starts the scenario. A local copy
 // of another scenario is not listed while the source is "Online".

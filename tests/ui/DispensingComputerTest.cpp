@@ -7,6 +7,9 @@
 #include "engine/net/BrowserLauncher.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "pharmacy/DispensingRobot.h"
+#include "pharmacy/DrugForms.h"
+#include "pharmacy/InstructionsLabel.h"
 #include "pharmacy/InteractiveDispensingComputer.h"
 #include "pharmacy/PharmacyGlobals.h"
 #include "pharmacy/PharmacyPatientNPC.h"
@@ -20,6 +23,7 @@
 #include "support/EngineTest.h"
 #include "ui/Calyra/DispensingComputerMenu.h"
 #include "ui/Calyra/DispensingHistoryPopulator.h"
+#include "ui/Calyra/InstructionsLabelForm.h"
 #include "ui/Calyra/PharmacyDialogMenu.h"
 #include "ui/Calyra/PrescriptionMenu.h"
 #include "ui/Calyra/ProductSearchForm.h"
@@ -203,6 +207,40 @@ TEST_F(DispensingComputerTest, ThePatientPointedAtLastIsShownWithHerHistory) {
     Step();
     EXPECT_EQ(screen->GetPatient(), nullptr);
     EXPECT_EQ(list.childCount(), 1);
+}
+
+TEST_F(DispensingComputerTest, EachFetchedProductGetsTheLabelAndPatientNameOfItsOrder) {
+    Calyra::DrugForms::verbs = {{"Capsule", "Take"}};
+    TakeableProduct* amoxicillin = AddProduct("au-0501", "Amoxicillin 500mg capsules [20]", 5);
+    TakeableProduct* cefalexin = AddProduct("au-0502", "Cefalexin 500mg capsules [20]", 5);
+    Calyra::InstructionsLabel& working = *screen->instructionsLabelForm->instructionsLabel;
+
+    // Without a robot nothing is ordered and nothing labelled.
+    screen->SetSelectedProduct(amoxicillin);
+    screen->FetchProduct();
+    EXPECT_FALSE(amoxicillin->instructionsLabel);
+
+    screen->robot = Engine::GameObject::Create("Robot")->AddComponent<Calyra::DispensingRobot>();
+    AddPatient("Jess", "Arden")->getMenuOptions(false);
+    working.dose = "1";
+    working.freq = "tds";
+    working.duration = 5;
+    screen->FetchProduct();
+    screen->SetSelectedProduct(cefalexin);
+    working.freq = "qid";
+    AddPatient("", "Vance")->getMenuOptions(false);
+    screen->FetchProduct();
+
+    ASSERT_TRUE(amoxicillin->instructionsLabel && cefalexin->instructionsLabel);
+    EXPECT_EQ(amoxicillin->instructionsLabel->ToCodedText(), "1//tds//5//False//1//d");
+    EXPECT_EQ(amoxicillin->instructions, "Take ONE capsule THREE times a day for 5 days");
+    EXPECT_EQ(amoxicillin->patientName, "Jess Arden");
+    EXPECT_EQ(cefalexin->instructionsLabel->ToCodedText(), "1//qid//5//False//1//d");
+    EXPECT_EQ(cefalexin->patientName, "No patient is selected.") << "a patient without given names";
+    screen->Reset();
+    screen->SetSelectedProduct(cefalexin);
+    screen->FetchProduct();
+    EXPECT_EQ(cefalexin->patientName, "No patient is selected.") << "no patient";
 }
 
 TEST_F(DispensingComputerTest, OpeningTheBrowserOpensTheConfiguredStartPage) {

@@ -1,13 +1,17 @@
 #include "ui/Calyra/DispensingComputerMenu.h"
 
 #include "core/DevicePrefsHelper.h"
+#include "core/GameScreen.h"
 #include "core/Globals.h"
 #include "core/SafeLocalize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/net/BrowserLauncher.h"
 #include "engine/ui/Button.h"
+#include "pharmacy/DispensingRobot.h"
+#include "pharmacy/InstructionsLabel.h"
 #include "pharmacy/PharmacyPatientNPC.h"
 #include "pharmacy/TakeableProduct.h"
 #include "ui/Calyra/DispensingHistoryPopulator.h"
@@ -15,19 +19,23 @@
 #include "ui/Calyra/PatientHistoryPopulator.h"
 #include "ui/Calyra/ProductSearchForm.h"
 
+#include <memory>
+
 namespace Calyra {
 
 using Engine::Log;
 using Velmora::SafeLocalize;
 
 ENGINE_REGISTER_TYPE(Calyra::DispensingComputerMenu, Velmora::Menu, "Calyra.DispensingComputerMenu") {
-    type.Field("robotDispensaryWaypointName", &DispensingComputerMenu::robotDispensaryWaypointName)
+    type.Field("robot", &DispensingComputerMenu::robot)
+        .Field("robotDispensaryWaypointName", &DispensingComputerMenu::robotDispensaryWaypointName)
         .Field("robotDispensaryDropOffPoint", &DispensingComputerMenu::robotDispensaryDropOffPoint)
         .Field("dispensingHistoryPopulator", &DispensingComputerMenu::dispensingHistoryPopulator)
         .Field("patientHistoryPopulator", &DispensingComputerMenu::patientHistoryPopulator)
         .Field("productSearchForm", &DispensingComputerMenu::productSearchForm)
         .Field("instructionsLabelForm", &DispensingComputerMenu::instructionsLabelForm)
         .Field("fetchAndLabelButton", &DispensingComputerMenu::fetchAndLabelButton)
+        .Method("FetchProduct", &DispensingComputerMenu::FetchProduct)
         .Method("OpenBrowser", &DispensingComputerMenu::OpenBrowser);
 }
 
@@ -45,6 +53,7 @@ DispensingComputerMenu* DispensingComputerMenu::OnMenuObject() {
 
 void DispensingComputerMenu::Awake() {
     Menu::Awake();
+    FindRobot();
     if (!productSearchForm)
         if (Engine::GameObject* canvas = canvasUI.Get())
             productSearchForm = canvas->GetComponentInChildren<ProductSearchForm>(true);
@@ -65,6 +74,17 @@ void DispensingComputerMenu::Awake() {
     // Not an error: the computer hands its drop-off point over at each use.
     if (!robotDispensaryDropOffPoint)
         Log::Info("DispensingComputerMenu::Awake::No box drop-off point yet; the computer sets it at each use.");
+    if (Engine::Button* fetch = fetchAndLabelButton.Get()) fetch->onClick.AddListener(*this, [this] { FetchProduct(); });
+}
+
+void DispensingComputerMenu::FindRobot() {
+    // The screen outlives the scenes: each scene's robot is found again.
+    if (!robot) robot = Engine::ObjectQueries::FindObjectOfType<DispensingRobot>();
+}
+
+void DispensingComputerMenu::open(bool playSound) {
+    FindRobot();
+    Menu::open(playSound);
 }
 
 bool DispensingComputerMenu::Showing() const {
@@ -120,6 +140,28 @@ void DispensingComputerMenu::SetSelectedATCCode(const std::pair<std::string, std
 
 void DispensingComputerMenu::SetSelectedGeneric(const std::string&) {
     Log::Info("DispensingComputerMenu::SetSelectedGeneric:: This should never be called.");
+}
+
+void DispensingComputerMenu::LabelProduct(TakeableProduct& product) const {
+    if (const InstructionsLabelForm* form = instructionsLabelForm.Get(); form && form->instructionsLabel) {
+        product.instructions = form->BuildInstructions();
+        // A copy: the form keeps editing its own label for the next product.
+        product.instructionsLabel = std::make_shared<InstructionsLabel>(*form->instructionsLabel);
+    }
+    const PharmacyPatientNPC* patient = selectedPatient.Get();
+    product.patientName = patient && !patient->givenNames.empty()
+                              ? patient->givenNames + " " + patient->lastName
+                              : SafeLocalize::Localize("Menus/Dispensing Computer/No patient selected");
+}
+
+void DispensingComputerMenu::FetchProduct() {
+    DispensingRobot* fetcher = robot.Get();
+    TakeableProduct* product = selectedProduct.Get();
+    if (!fetcher || !product) return;
+    LabelProduct(*product);
+    fetcher->FetchProduct(*product, robotDispensaryWaypointName, robotDispensaryDropOffPoint);
+    openLastMenu();
+    Velmora::GameScreen::ShowGameText(SafeLocalize::Localize("Menus/Dispensing Computer/Robot Command Received"));
 }
 
 void DispensingComputerMenu::OpenBrowser() {

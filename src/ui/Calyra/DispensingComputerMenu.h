@@ -17,6 +17,7 @@ class Button;
 namespace Calyra {
 
 class DispensingHistoryPopulator;
+class DispensingRobot;
 class InstructionsLabelForm;
 class PatientHistoryPopulator;
 class PharmacyPatientNPC;
@@ -33,6 +34,8 @@ public:
 
     Engine::Ref<PharmacyPatientNPC> selectedPatient;
     Engine::Ref<TakeableProduct> selectedProduct;
+    // The scene's robot when not set.
+    Engine::Ref<DispensingRobot> robot;
     std::string robotDispensaryWaypointName;
     Engine::Ref<Engine::Transform> robotDispensaryDropOffPoint;
     Engine::Ref<DispensingHistoryPopulator> dispensingHistoryPopulator;
@@ -42,10 +45,14 @@ public:
     Engine::Ref<Engine::Button> fetchAndLabelButton;
 
     void Awake() override;
+    void open(bool playSound) override;
 
     void SetSelectedProduct(TakeableProduct* tp) override;
     void SetSelectedATCCode(const std::pair<std::string, std::string>& kvp) override;
     void SetSelectedGeneric(const std::string& s) override;
+
+    // Has the robot fetch the selected product with the directions label as it now stands.
+    void FetchProduct();
 
     bool Showing() const override;
     void Show(bool playSound) override;
@@ -59,6 +66,11 @@ public:
 
     // The screen on the registry's menu object; null without one.
     static DispensingComputerMenu* OnMenuObject();
+
+private:
+    void FindRobot();
+    // Puts a copy of the directions label as it now stands and the patient's name on the product.
+    void LabelProduct(TakeableProduct& product) const;
 };
 
 } // namespace Calyra
