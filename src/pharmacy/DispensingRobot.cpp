@@ -156,14 +156,18 @@ void DispensingRobot::MakeBox() {
         Log::Error("DispensingRobot::COULDN'T SPAWN BOX, NO SPAWN POINT FOUND!");
         return;
     }
+    const TakeableProduct* ordered = product.Get();
+    if (!ordered) {
+        // The catalogue was reloaded on the way: there is nothing left to label a box with.
+        Log::Warning("DispensingRobot::MakeBox::The ordered product is gone; no box is made.");
+        return;
+    }
     Engine::GameObject* made = hand->Spawn(Engine::Template::Find(boxTemplate), false);
     if (!made) return;
     // A spawn point puts what it makes on the floor below it; the box belongs in the hand.
     made->transform().SetPosition(hand->transform().position());
     made->transform().SetParent(&hand->transform(), true);
     box = made;
-    const TakeableProduct* ordered = product.Get();
-    if (!ordered) return;
     made->name = ordered->objectName;
     if (auto* boxed = made->GetComponent<PhysicalTakeableProduct>())
         boxed->BindTo(*ordered, false);

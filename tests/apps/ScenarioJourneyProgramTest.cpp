@@ -1097,6 +1097,9 @@ TEST_F(ScenarioJourneyProgramTest, TheDispensarysHandSanitiserCleansTheLearnersH
               0)
         << velmora.output;
     EXPECT_THAT(velmora.output, HasSubstr("Script: used \"wash hands\" on \"hand sanitiser\"."));
+    // The robot beside it talks, but is no character of the scenario to wait for or read.
+    EXPECT_THAT(velmora.output, Not(HasSubstr("[error] Tried to load NPC data without knowing where to load it.")));
+    EXPECT_THAT(velmora.output, Not(HasSubstr("was never ready")));
 }
 
 } // namespace

@@ -193,7 +193,34 @@ TEST_F(DispensaryDevicesTest, AnOrderForAShelfWithoutAWaypointOnlyPowersTheRobot
     EXPECT_TRUE(actions.empty());
 }
 
+TEST_F(DispensaryDevicesTest, ANewOrderAtTheShelfRestartsTheCycleAndTheBoxInHandStays) {
+    robot->FetchProduct(*product, "Robot Dispensary Waypoint", Named("Box Drop Off Point"));
+    StepUntil([&] { return robot->status == DispensingRobot::Delivering; });
+    const Engine::Ref<GameObject> first = robot->box;
+    auto* next = GameObject::Create("Next Product")->AddComponent<Calyra::TakeableProduct>();
+    next->objectName = "Ventolin [200 doses]";
+    next->shelf = 6;
+    robot->FetchProduct(*next, "Robot Dispensary Waypoint", Named("Box Drop Off Point"));
+    Step(90);
+    EXPECT_EQ(robot->transformTarget, Named("Shelf 6 Waypoint")) << "the last order's drive to the counter was dropped";
+    StepUntil([&] { return robot->status == DispensingRobot::Delivering; });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform().parent(), &robot->sp->transform());
+    ASSERT_TRUE(robot->box);
+    EXPECT_EQ(robot->box->name, "Ventolin [200 doses]");
+}
+
 TEST_F(DispensaryDevicesTest, MissingLinksAreLoggedAndTheRobotDoesWhatItStillCan) {
+    // The ordered product goes (a catalogue reload) before the robot reaches its shelf: no box.
+    auto* gone = GameObject::Create("Unloaded Product")->AddComponent<Calyra::TakeableProduct>();
+    gone->objectName = "Gone [1]";
+    gone->shelf = 6;
+    robot->FetchProduct(*gone, "Robot Dispensary Waypoint", Named("Box Drop Off Point"));
+    GameObject::DestroyImmediate(&gone->gameObject());
+    StepUntil([&] { return robot->status == DispensingRobot::Delivering; });
+    EXPECT_TRUE(logs.Contains("DispensingRobot::MakeBox::The ordered product is gone; no box is made."));
+    EXPECT_FALSE(robot->box);
+
     // No drop-off point: the box stays in the hand and the robot goes home.
     robot->FetchProduct(*product, "Robot Dispensary Waypoint", nullptr);
     StepUntil([&] { return robot->status == DispensingRobot::Docked; }, 60.f);
