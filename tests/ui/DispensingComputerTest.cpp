@@ -202,8 +202,9 @@ TEST_F(DispensingComputerTest, ThePatientPointedAtLastIsShownWithHerHistory) {
     EXPECT_EQ(cell("RptDsp"), "5/2");
     EXPECT_EQ(cell("By"), "RK");
 
-    // A new scenario forgets her.
-    screen->Reset();
+    // Loading a scenario forgets her.
+    ASSERT_NE(dynamic_cast<Calyra::PharmacyScenario*>(Velmora::Globals::scenario.Get()), nullptr);
+    Velmora::Globals::scenario->LoadSpecific();
     Step();
     EXPECT_EQ(screen->GetPatient(), nullptr);
     EXPECT_EQ(list.childCount(), 1);
