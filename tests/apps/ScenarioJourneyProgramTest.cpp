@@ -771,6 +771,7 @@ TEST_F(ScenarioJourneyProgramTest, TheLearnerGivesABoxFromItsShelfAndTheEndAsses
                   0)
             << velmora.output;
         ExpectScoredOnce(scoresBefore, c.score, c.scoreEvents);
+        EXPECT_THAT(velmora.output, Not(HasSubstr("[error]"))) << "every object of the pharmacy has its name";
     }
 }
 
