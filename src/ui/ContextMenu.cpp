@@ -21,6 +21,7 @@
 #include "world/TakeableProjectileWeapon.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmora {
 
@@ -37,11 +38,14 @@ namespace {
 constexpr float IndicatorScale = 0.015f;
 // Renewed each frame the look hits, so the mark goes soon after it stops.
 constexpr float IndicatorLifetime = 0.02f;
+// The object looked at is to be forgotten once picking resumes.
+bool pickAfresh = false;
 
 [[maybe_unused]] Engine::StaticReset reset{[] {
     ContextMenu::casting = true;
     ContextMenu::lookCursor = true;
     ContextMenu::lookingAt.Reset();
+    pickAfresh = false;
 }};
 
 Engine::GameObject* Avatar() {
@@ -78,6 +82,7 @@ void ContextMenu::LateUpdate() {
                 InteractiveObject* looked = lookingAt.Get();
                 instrument->targeted = looked ? &looked->gameObject() : nullptr;
             }
+            if (std::exchange(pickAfresh, false)) UnsetLookingAt();
             SetLookingAt(DetermineLooking());
         }
         Interact();
@@ -165,6 +170,10 @@ void ContextMenu::SetLookingAt(InteractiveObject* objLookingAt) {
 }
 
 void ContextMenu::UnsetLookingAt() {
+    if (!casting) {
+        pickAfresh = true;
+        return;
+    }
     if (InteractiveObject* old = lookingAt.Get()) old->unhighlight();
     lookingAt.Reset();
 }

@@ -50,6 +50,8 @@ public:
     InteractiveObject* DetermineLooking();
     // Moves the highlight to `objLookingAt` and writes its caption.
     void SetLookingAt(InteractiveObject* objLookingAt);
+    // Unhighlights and forgets the object looked at, so that it is picked afresh; while a menu is
+    // current (its verbs may be showing) that waits until picking resumes.
     static void UnsetLookingAt();
     // Runs `verb` of the object looked at for the player.
     void ExecuteFunc(const std::string& verb, const InteractiveObject::VerbHandler& handler);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/TimedDestroy.h"
 #include "core/UserSettings.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -17,7 +18,11 @@
 #include "world/CarriedObject.h"
 #include "world/ControlSchemeHandler.h"
 #include "world/PlayerManager.h"
+#include "world/Reacher.h"
 #include "world/TakeableObject.h"
+#include "world/TouchableObject.h"
+
+#include <glm/geometric.hpp>
 
 #include <string>
 #include <utility>
@@ -51,8 +56,9 @@ protected:
         return Engine::Object::Instantiate(*stored);
     }
 
-    static InteractiveObject* Object(const std::string& objectName) {
-        auto* object = Engine::GameObject::Create(objectName + "Obj")->AddComponent<InteractiveObject>();
+    template <class Kind = InteractiveObject>
+    static Kind* Object(const std::string& objectName) {
+        auto* object = Engine::GameObject::Create(objectName + "Obj")->AddComponent<Kind>();
         object->objectName = objectName;
         object->canExamine = true;
         object->DoTranslation();
@@ -87,6 +93,13 @@ protected:
 
     static bool Fired(const std::string& id) { return Scenario::usedEvents.contains(id); }
     static std::string GameText() { return Velmora::Globals::gameText->text; }
+
+    static Engine::GameObject* MainCamera() {
+        auto* camera = Engine::GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<Engine::Camera>();
+        return camera;
+    }
 
     ContextMenu* menu = nullptr;
 };
@@ -162,9 +175,7 @@ TEST_F(ContextMenuTest, ATapOnNothingIsLeftForTheOtherReaders) {
 
 TEST_F(ContextMenuTest, TheLookPicksTheNearestInteractiveObjectOnTheCameraRayWithinReach) {
     menu->canCast = true;
-    auto* camera = Engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Engine::Camera>();
+    Engine::GameObject* camera = MainCamera();
     const auto box = [](const char* name, float z, Engine::Transform* parent = nullptr) {
         Engine::GameObject* made = Engine::GameObject::Create(name, parent);
         made->transform().SetPosition({0.f, 0.f, z});
@@ -192,9 +203,7 @@ TEST_F(ContextMenuTest, TheLookPicksTheNearestInteractiveObjectOnTheCameraRayWit
 // goes at once when the ray meets nothing and a moment after it stops being renewed.
 TEST_F(ContextMenuTest, TheGamerSchemesLookCursorMarksTheHitPointWhileTheRayHits) {
     menu->canCast = true;
-    auto* camera = Engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Engine::Camera>();
+    MainCamera();
     Engine::GameObject* wall = Engine::GameObject::Create("Wall");
     wall->transform().SetPosition({0.f, 0.f, 2.f});
     wall->AddComponent<Engine::BoxCollider>();
@@ -234,6 +243,51 @@ TEST_F(ContextMenuTest, TheGamerSchemesLookCursorMarksTheHitPointWhileTheRayHits
     EXPECT_NE(menu->indicator.Get(), nullptr) << "it outlives the last hit by its lifetime";
     Step(3);
     EXPECT_FALSE(menu->indicator) << "then goes by itself";
+}
+
+// The hand reaching for the object looked at changes sides while its verbs are showing: the object
+// stays the one looked at, so the verb chosen runs, and it is reached for with the other hand once
+// the menu has closed.
+TEST_F(ContextMenuTest, AHandChangedWhileTheVerbsShowKeepsTheObjectLookedAt) {
+    Velmora::UserSettings::gamerControls = true; // the look stays on the screen's centre when tapping
+    menu->canCast = true;
+    MainCamera();
+    Engine::GameObject* avatar = Instantiate("PlayerMale");
+    Velmora::Globals::playerManager->avatar = avatar;
+    auto* reacher = avatar->GetComponent<Velmora::Reacher>();
+    auto* phone = Object<Velmora::TouchableObject>("Phone");
+    phone->canSmell = true;
+    phone->alwaysContextMenu = true;
+    phone->transform().SetPosition({0.f, 0.f, 2.f});
+    phone->gameObject().AddComponent<Engine::BoxCollider>()->size = Engine::Vector3(0.1f);
+    Step();
+    const Engine::Vector3 left = reacher->leftShoulder->position() - avatar->transform().position();
+    const Engine::Vector3 right = reacher->rightShoulder->position() - avatar->transform().position();
+    // The phone 0.3 m beyond one shoulder, along the line of the shoulders.
+    const auto standBeside = [&](const Engine::Vector3& near, const Engine::Vector3& far) {
+        avatar->transform().SetPosition(phone->transform().position() - near - glm::normalize(near - far) * 0.3f);
+        Step(3);
+    };
+    standBeside(right, left);
+    ASSERT_EQ(ContextMenu::lookingAt.Get(), phone);
+    ASSERT_EQ(reacher->limb, Engine::AvatarIKGoal::RightHand);
+
+    ASSERT_TRUE(Tap(phone));
+    ASSERT_EQ(Buttons(), (std::vector<std::string>{"Examine", "Smell"}));
+    standBeside(left, right);
+    ASSERT_TRUE(logs.Contains("changing hand from right to left"));
+    EXPECT_EQ(ContextMenu::lookingAt.Get(), phone);
+
+    Click(1);
+    EXPECT_TRUE(Fired("player.phone.smell"));
+    EXPECT_EQ(GameText(), "object smelled");
+    Step();
+    EXPECT_EQ(ContextMenu::lookingAt.Get(), phone);
+    EXPECT_TRUE(phone->isSelected);
+    EXPECT_EQ(reacher->limb, Engine::AvatarIKGoal::LeftHand);
+    EXPECT_EQ(reacher->target.Get(), &phone->transform());
+    Step(60);
+    EXPECT_EQ(avatar->GetComponent<Engine::Animator>()->GetIKPositionWeight(Engine::AvatarIKGoal::LeftHand), 1.f);
 }
 
 } // namespace
