@@ -49,6 +49,29 @@ std::optional<std::vector<int>> PathBelow(const GameObject& ancestor, const Game
     return path;
 }
 
+// Where the open list's entries go below their parent's top: one under another from where the first
+// sits, each as tall as the first, or sharing the room left below it evenly when it cannot hold them.
+struct EntryRows {
+    float top = 0.f;
+    float height = 0.f;
+};
+
+EntryRows RowsFor(const RectTransform& first, const RectTransform& parent, int count) {
+    const Rect area = parent.rect();
+    const float top = area.yMax() - parent.ScreenToLocal({0.f, first.worldRect().yMax()}).y;
+    const float height = first.rect().height;
+    const float room = area.height - top;
+    const bool crowded = room > 0.f && static_cast<float>(count) * height > room;
+    return {top, crowded ? room / static_cast<float>(count) : height};
+}
+
+void PlaceInRow(RectTransform& entry, const EntryRows& rows, int row) {
+    entry.anchorMin.y = entry.anchorMax.y = 1.f;
+    entry.sizeDelta.y = rows.height;
+    entry.anchoredPosition.y =
+        -(rows.top + static_cast<float>(row) * rows.height) - (1.f - entry.pivot.y) * rows.height;
+}
+
 GameObject* Follow(GameObject& root, const std::vector<int>& path) {
     GameObject* object = &root;
     for (int index : path) {
@@ -131,9 +154,16 @@ void Dropdown::Show() {
     list = copy;
     GameObject* first = Follow(*copy, *entryPath);
     if (options.empty()) first->SetActive(false);
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+    // Each entry takes the pointer across its whole row, whatever its template draws there.
+    if (!first->GetComponent<Graphic>()) first->AddComponent<Graphic>()->color = Color::clear;
+    auto* firstRect = first->GetComponent<RectTransform>();
+    const RectTransform* parentRect = firstRect ? firstRect->parentRect() : nullptr;
+    const int count = static_cast<int>(options.size());
+    const EntryRows rows = parentRect ? RowsFor(*firstRect, *parentRect, count) : EntryRows{};
+    for (int i = 0; i < count; ++i) {
         GameObject* shown = i == 0 ? first : Object::Instantiate(*first, first->transform().parent());
         FillEntry(*shown, *labelPath, imagePath, i);
+        if (parentRect) PlaceInRow(*shown->GetComponent<RectTransform>(), rows, i);
     }
 }
 
@@ -169,8 +199,12 @@ void Dropdown::FillEntry(GameObject& entry, const std::vector<int>& labelPath,
 }
 
 void Dropdown::Hide() {
-    if (GameObject* shown = list.Get()) Object::Destroy(shown);
-    if (GameObject* cover = blocker.Get()) Object::Destroy(cover);
+    // Switched off first: destroyed only at the end of the frame, they would still take the pointer.
+    for (GameObject* shown : {list.Get(), blocker.Get()})
+        if (shown) {
+            shown->SetActive(false);
+            Object::Destroy(shown);
+        }
     list = nullptr;
     blocker = nullptr;
 }

@@ -15,9 +15,13 @@ protected:
     DropdownTest() {
         dropdown = Add<Dropdown>("Choice", {100.f, 400.f, 200.f, 30.f});
         dropdown->captionText = Add<Text>("Label", {100.f, 400.f, 200.f, 30.f}, &dropdown->gameObject());
+        // Room for three entries under the control; the entry draws nothing that takes the pointer.
         auto* list = Add<Graphic>("Template", {100.f, 310.f, 200.f, 90.f}, &dropdown->gameObject());
-        auto* item = GameObject::Create("Item", &list->transform());
+        auto* itemGraphic = Add<Graphic>("Item", {100.f, 370.f, 200.f, 30.f}, &list->gameObject());
+        GameObject* item = &itemGraphic->gameObject();
+        Object::DestroyImmediate(itemGraphic);
         dropdown->itemText = Add<Text>("Item Label", {100.f, 370.f, 200.f, 30.f}, item);
+        dropdown->itemText->raycastTarget = false;
         dropdown->templateObject = &list->gameObject();
         dropdown->AddOptions(std::vector<std::string>{"Low", "Medium", "High"});
         dropdown->onValueChanged.AddListener([this](int value) { values.push_back(value); });
@@ -57,14 +61,14 @@ TEST_F(DropdownTest, SilentSetterChangesTheCaptionWithoutNotifying) {
     EXPECT_THAT(values, ElementsAre(2));
 }
 
-TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheChosenEntry) {
+TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheEntryUnderThePointer) {
     EXPECT_FALSE(dropdown->templateObject->activeSelf());
     Click({150.f, 410.f});
     ASSERT_TRUE(dropdown->isExpanded());
     EXPECT_THAT(ShownEntries(), ElementsAre("Low", "Medium", "High"));
 
-    // The entries' labels lie on top of each other; the last one is in front.
-    Click({150.f, 380.f});
+    // The third row under the control.
+    Click({150.f, 325.f});
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(dropdown->captionText->text, "High");
@@ -72,6 +76,19 @@ TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheChosenEntry) {
     EXPECT_EQ(events->currentSelectedGameObject(), &dropdown->gameObject());
     Step();
     EXPECT_TRUE(ShownEntries().empty());
+}
+
+TEST_F(DropdownTest, EntriesShareTheListsRoomWhenMoreThanFitAtTheirHeight) {
+    dropdown->AddOptions(std::vector<std::string>{"Ultra", "Extreme", "Insane"});
+    // Six entries in room for three: rows of 15 from the control's bottom edge at 400.
+    for (int entry : {5, 1, 3}) {
+        Click({150.f, 410.f});
+        ASSERT_TRUE(dropdown->isExpanded());
+        Click({150.f, 400.f - 15.f * static_cast<float>(entry) - 7.5f});
+        EXPECT_EQ(dropdown->value(), entry);
+        Step();
+    }
+    EXPECT_THAT(values, ElementsAre(5, 1, 3));
 }
 
 TEST_F(DropdownTest, AClickBesideTheOpenListClosesItWithoutChoosing) {
@@ -83,6 +100,13 @@ TEST_F(DropdownTest, AClickBesideTheOpenListClosesItWithoutChoosing) {
     EXPECT_TRUE(values.empty());
     Step();
     EXPECT_FALSE(GameObject::Find("Canvas/Blocker"));
+}
+
+TEST_F(DropdownTest, AClosedListTakesNoPressInTheFrameItCloses) {
+    Click({150.f, 410.f});
+    Click({700.f, 50.f});
+    Click({150.f, 410.f});
+    EXPECT_TRUE(dropdown->isExpanded()) << "the control itself took the press, not the closed list's blocker";
 }
 
 TEST_F(DropdownTest, ReadsOptionsAndValueFromSceneData) {
