@@ -12,7 +12,8 @@ namespace {
 
 // pick PATH OPTION: chooses an entry of a dropdown as the pointer does. The dropdown is clicked
 // through the event system so that its list opens; in the next frame the entry showing OPTION is
-// clicked the same way, which selects it and closes the list.
+// clicked the same way, which selects it and closes the list; an entry out of the list's view is first
+// brought into it by turning the wheel over the list.
 class PickStep final : public ScriptStep {
 public:
     PickStep(std::string path, std::string option) : path(std::move(path)), option(std::move(option)) {}
@@ -46,6 +47,8 @@ private:
                 offered += (offered.empty() ? "\"" : ", \"") + text + "\"";
                 continue;
             }
+            if (const std::string hidden = PointerPress::WheelIntoView(item->gameObject()); !hidden.empty())
+                return ScriptStepResult::Failed("the entry \"" + option + "\" cannot be scrolled to: " + hidden);
             if (const std::string unreachable = PointerPress::AtCentre(item->gameObject()); !unreachable.empty())
                 return ScriptStepResult::Failed("the entry \"" + option + "\" cannot be clicked: " + unreachable);
             if (shown->value() != item->index)

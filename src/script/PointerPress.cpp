@@ -8,6 +8,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/Menu.h"
 
@@ -55,6 +56,27 @@ std::string PointerPress::AtCentre(Engine::GameObject& object) {
                (current ? " (the current menu is " + Describe(*current) + ")" : "");
     if (hit) return "\"" + hit->transform().Path() + "\" is in front of it";
     return "nothing takes the pointer at its centre";
+}
+
+std::string PointerPress::WheelIntoView(Engine::GameObject& object) {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    const auto* scroll = object.GetComponentInParent<Engine::ScrollRect>();
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (!scroll || !rect) return {};
+    const auto* view = scroll->viewport.Get() ? scroll->viewport.Get() : scroll->GetComponent<Engine::RectTransform>();
+    if (!view) return {};
+    if (!events) return "no event system is running";
+    Engine::Canvas::ForceUpdateCanvases();
+    events->ProcessPointer(view->worldRect().center(), false);
+    for (;;) {
+        const Engine::Vector2 centre = rect->worldRect().center();
+        if (Engine::ScrollRect::ShowsThrough(object, centre)) return {};
+        const Engine::Rect shown = view->worldRect();
+        // Turning the wheel up brings what lies above the view into it.
+        events->ProcessScroll({0.f, centre.y > shown.yMax() ? 1.f : -1.f});
+        if (rect->worldRect().center() == centre)
+            return "the wheel over \"" + view->transform().Path() + "\" does not bring it into view";
+    }
 }
 
 std::string PointerPress::Press(Engine::Selectable* control, std::string_view path, std::string_view kind) {

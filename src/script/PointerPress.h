@@ -20,6 +20,11 @@ public:
     // (another menu is current, something is in front, nothing takes the pointer there).
     static std::string AtCentre(Engine::GameObject& object);
 
+    // Turns the wheel over the scroll view holding `object`, a step at a time, until its centre shows
+    // through the view, as a learner does before clicking it. "" once it shows (or no scroll view holds
+    // it); otherwise why the wheel does not bring it into view.
+    static std::string WheelIntoView(Engine::GameObject& object);
+
     // Presses the `Control` of the active object at `path` at its centre, as a click step does.
     // nullptr, with why in `error`, when the object is missing or inactive, carries no such control
     // (`kind` names it in the message), the control is not interactable or the press would not reach it.

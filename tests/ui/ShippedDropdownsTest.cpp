@@ -80,7 +80,8 @@ protected:
 };
 
 // The pointer opens every shipped dropdown and chooses its last entry, however many entries its
-// list holds (lists filled from what the learner has or the form is set up with get three here).
+// list holds (lists filled from what the learner has or the form is set up with get three here); a
+// list too long for its room is first scrolled by the wheel, as the learner does.
 TEST_F(ShippedDropdownsTest, ThePointerPicksTheLastEntryOfEveryShippedDropdown) {
     for (const ShippedDropdown& shipped : Shipped) {
         SCOPED_TRACE(std::string(shipped.templateName) + ": " + shipped.path);
@@ -99,6 +100,7 @@ TEST_F(ShippedDropdownsTest, ThePointerPicksTheLastEntryOfEveryShippedDropdown) 
         ASSERT_TRUE(dropdown->isExpanded());
         Engine::DropdownItem* entry = Entry(*dropdown, last);
         ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(Velmora::PointerPress::WheelIntoView(entry->gameObject()), "");
         EXPECT_EQ(Velmora::PointerPress::AtCentre(entry->gameObject()), "");
         EXPECT_EQ(changedTo, last);
         EXPECT_FALSE(dropdown->isExpanded());

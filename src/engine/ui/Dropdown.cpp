@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -50,19 +51,15 @@ std::optional<std::vector<int>> PathBelow(const GameObject& ancestor, const Game
 }
 
 // Where the open list's entries go below their parent's top: one under another from where the first
-// sits, each as tall as the first, or sharing the room left below it evenly when it cannot hold them.
+// sits, each as tall as the first.
 struct EntryRows {
     float top = 0.f;
     float height = 0.f;
 };
 
-EntryRows RowsFor(const RectTransform& first, const RectTransform& parent, int count) {
-    const Rect area = parent.rect();
-    const float top = area.yMax() - parent.ScreenToLocal({0.f, first.worldRect().yMax()}).y;
-    const float height = first.rect().height;
-    const float room = area.height - top;
-    const bool crowded = room > 0.f && static_cast<float>(count) * height > room;
-    return {top, crowded ? room / static_cast<float>(count) : height};
+EntryRows RowsFor(const RectTransform& first, const RectTransform& parent) {
+    const float top = parent.rect().yMax() - parent.ScreenToLocal({0.f, first.worldRect().yMax()}).y;
+    return {top, first.rect().height};
 }
 
 void PlaceInRow(RectTransform& entry, const EntryRows& rows, int row) {
@@ -70,6 +67,33 @@ void PlaceInRow(RectTransform& entry, const EntryRows& rows, int row) {
     entry.sizeDelta.y = rows.height;
     entry.anchoredPosition.y =
         -(rows.top + static_cast<float>(row) * rows.height) - (1.f - entry.pivot.y) * rows.height;
+}
+
+// A view over the room below `rows.top` in `parent`, scrolled a row per wheel step and by dragging,
+// holding a column for `count` rows that starts scrolled to `shownRow`; returns the column.
+RectTransform& ScrollingColumn(RectTransform& parent, int siblingIndex, const EntryRows& rows, int count,
+                               int shownRow) {
+    GameObject* view = GameObject::Create("Viewport", &parent.transform());
+    view->transform().SetSiblingIndex(siblingIndex);
+    auto* viewRect = view->AddComponent<RectTransform>();
+    viewRect->anchorMin = {0.f, 0.f};
+    viewRect->anchorMax = {1.f, 1.f};
+    viewRect->pivot = {0.5f, 1.f};
+    viewRect->sizeDelta = {0.f, -rows.top};
+    viewRect->anchoredPosition = {0.f, -rows.top};
+    auto* column = GameObject::Create("Content", &view->transform())->AddComponent<RectTransform>();
+    column->anchorMin = {0.f, 1.f};
+    column->anchorMax = {1.f, 1.f};
+    column->pivot = {0.5f, 1.f};
+    const float length = static_cast<float>(count) * rows.height;
+    column->sizeDelta = {0.f, length};
+    const float hidden = std::max(length - viewRect->rect().height, 0.f);
+    column->anchoredPosition = {0.f, std::min(static_cast<float>(shownRow) * rows.height, hidden)};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = column;
+    scroll->horizontal = false;
+    scroll->scrollSensitivity = rows.height;
+    return *column;
 }
 
 GameObject* Follow(GameObject& root, const std::vector<int>& path) {
@@ -157,9 +181,17 @@ void Dropdown::Show() {
     // Each entry takes the pointer across its whole row, whatever its template draws there.
     if (!first->GetComponent<Graphic>()) first->AddComponent<Graphic>()->color = Color::clear;
     auto* firstRect = first->GetComponent<RectTransform>();
-    const RectTransform* parentRect = firstRect ? firstRect->parentRect() : nullptr;
+    RectTransform* parentRect = firstRect ? firstRect->parentRect() : nullptr;
     const int count = static_cast<int>(options.size());
-    const EntryRows rows = parentRect ? RowsFor(*firstRect, *parentRect, count) : EntryRows{};
+    EntryRows rows = parentRect ? RowsFor(*firstRect, *parentRect) : EntryRows{};
+    // More entries than the room below holds at their height scroll inside it.
+    const float room = parentRect ? parentRect->rect().height - rows.top : 0.f;
+    if (room > 0.f && static_cast<float>(count) * rows.height > room) {
+        RectTransform& column = ScrollingColumn(*parentRect, first->transform().GetSiblingIndex(), rows, count,
+                                                Clamp(selected));
+        first->transform().SetParent(&column.transform(), false);
+        rows.top = 0.f;
+    }
     for (int i = 0; i < count; ++i) {
         GameObject* shown = i == 0 ? first : Object::Instantiate(*first, first->transform().parent());
         FillEntry(*shown, *labelPath, imagePath, i);

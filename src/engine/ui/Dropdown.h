@@ -20,8 +20,9 @@ class Text;
 
 // A control showing its chosen option; pressed, it opens a list built from its template with one
 // entry per option, in front of everything, over a screen-wide blocker that closes it when clicked.
-// The entries go one under another from where the template's entry sits, each taking the pointer
-// across its row; more than the list's room holds at that height share the room evenly.
+// The entries go one under another from where the template's entry sits, each as tall as it and
+// taking the pointer across its row; more than the list's room holds scroll inside that room, by the
+// wheel and by dragging, opening with the chosen entry in view.
 class Dropdown : public Selectable,
                  public IPointerClickHandler,
                  public ISubmitHandler,

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 
@@ -62,7 +63,9 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
         if (!graphic->raycastTarget || !graphic->IsRaycastHit(screenPoint)) continue;
         GameObject& object = graphic->gameObject();
         if (std::find(hits.begin(), hits.end(), &object) != hits.end()) continue;
-        if (OwnerOf(object) == this && CanvasGroup::AllowsRaycasts(object)) hits.push_back(&object);
+        if (OwnerOf(object) == this && CanvasGroup::AllowsRaycasts(object) &&
+            ScrollRect::ShowsThrough(object, screenPoint))
+            hits.push_back(&object);
     }
     std::vector<std::pair<std::vector<int>, GameObject*>> ordered;
     for (GameObject* object : hits)

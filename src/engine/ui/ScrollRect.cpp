@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/PointerEventData.h"
@@ -40,6 +41,20 @@ bool ScrollRect::Measure(Bounds& view, Bounds& contentBounds) const {
     };
     view = toFrame(shown->worldRect());
     contentBounds = toFrame(moved->worldRect());
+    return true;
+}
+
+bool ScrollRect::ShowsThrough(const GameObject& object, const Vector2& screenPoint) {
+    const auto holds = [&object](const GameObject& outer) {
+        for (const GameObject* at = &object; at; at = at->parent())
+            if (at == &outer) return true;
+        return false;
+    };
+    for (const GameObject* at = &object; at; at = at->parent())
+        for (const ScrollRect* scroll : at->GetComponents<ScrollRect>()) {
+            const RectTransform* shown = scroll->isActiveAndEnabled() ? scroll->viewRect() : nullptr;
+            if (shown && holds(shown->gameObject()) && !shown->Contains(screenPoint)) return false;
+        }
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAlong(1, value); }
 
+    // Whether every scroll view's viewport holding `object` shows `screenPoint`: what a viewport clips
+    // away is not drawn, so it takes no pointer either.
+    static bool ShowsThrough(const GameObject& object, const Vector2& screenPoint);
+
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;

@@ -35,6 +35,14 @@ protected:
         return texts;
     }
 
+    // Where the open list's entry for option `index` is on the screen.
+    Rect EntryRect(int index) const {
+        for (auto* item : GameObject::Find("Choice")->GetComponentsInChildren<DropdownItem>())
+            if (item->index == index) return item->GetComponent<RectTransform>()->worldRect();
+        ADD_FAILURE() << "no entry for option " << index;
+        return {};
+    }
+
     Dropdown* dropdown = nullptr;
     std::vector<int> values;
 };
@@ -78,17 +86,48 @@ TEST_F(DropdownTest, OpensAListFromItsTemplateAndTakesTheEntryUnderThePointer) {
     EXPECT_TRUE(ShownEntries().empty());
 }
 
-TEST_F(DropdownTest, EntriesShareTheListsRoomWhenMoreThanFitAtTheirHeight) {
+// Six entries in room for three: they keep their height and scroll inside the room.
+TEST_F(DropdownTest, ALongListScrollsByTheWheelAndByDragging) {
     dropdown->AddOptions(std::vector<std::string>{"Ultra", "Extreme", "Insane"});
-    // Six entries in room for three: rows of 15 from the control's bottom edge at 400.
-    for (int entry : {5, 1, 3}) {
-        Click({150.f, 410.f});
-        ASSERT_TRUE(dropdown->isExpanded());
-        Click({150.f, 400.f - 15.f * static_cast<float>(entry) - 7.5f});
-        EXPECT_EQ(dropdown->value(), entry);
-        Step();
-    }
-    EXPECT_THAT(values, ElementsAre(5, 1, 3));
+    Click({150.f, 410.f});
+    ASSERT_TRUE(dropdown->isExpanded());
+    for (int entry = 0; entry < 6; ++entry)
+        EXPECT_FLOAT_EQ(EntryRect(entry).height, 30.f) << entry;
+
+    // One wheel step down brings the fourth entry up into the third row.
+    events->ProcessPointer({150.f, 325.f}, false);
+    events->ProcessScroll({0.f, -1.f});
+    Click({150.f, 325.f});
+    EXPECT_EQ(dropdown->value(), 3);
+    Step();
+
+    // Reopened on "Ultra" with the last three shown; dragging two rows down shows the second in the top row.
+    Click({150.f, 410.f});
+    for (const float y : {385.f, 355.f, 325.f, 295.f})
+        events->ProcessPointer({150.f, y}, true);
+    events->ProcessPointer({150.f, 295.f}, false);
+    ASSERT_TRUE(dropdown->isExpanded()) << "a drag is no click";
+    Click({150.f, 385.f});
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_THAT(values, ElementsAre(3, 1));
+}
+
+TEST_F(DropdownTest, ALongListOpensOnTheCurrentValueAndEntriesOutOfViewTakeNoClick) {
+    dropdown->AddOptions(std::vector<std::string>{"Ultra", "Extreme", "Insane"});
+    dropdown->SetValueWithoutNotify(4);
+    Click({150.f, 410.f});
+    ASSERT_TRUE(dropdown->isExpanded());
+    const Rect shown = EntryRect(4);
+    EXPECT_GE(shown.yMin(), 310.f);
+    EXPECT_LE(shown.yMax(), 400.f);
+
+    // The first entry is scrolled up out of the list, over the control: the click there only closes the list.
+    const Rect hidden = EntryRect(0);
+    ASSERT_GT(hidden.yMin(), 400.f);
+    Click(hidden.center());
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 4);
+    EXPECT_TRUE(values.empty());
 }
 
 TEST_F(DropdownTest, AClickBesideTheOpenListClosesItWithoutChoosing) {
