@@ -62,9 +62,8 @@ std::string PointerPress::WheelIntoView(Engine::GameObject& object) {
     Engine::EventSystem* events = Engine::EventSystem::current();
     const auto* scroll = object.GetComponentInParent<Engine::ScrollRect>();
     const auto* rect = object.GetComponent<Engine::RectTransform>();
-    if (!scroll || !rect) return {};
-    const auto* view = scroll->viewport.Get() ? scroll->viewport.Get() : scroll->GetComponent<Engine::RectTransform>();
-    if (!view) return {};
+    const Engine::RectTransform* view = scroll ? scroll->viewRect() : nullptr;
+    if (!rect || !view) return {};
     if (!events) return "no event system is running";
     Engine::Canvas::ForceUpdateCanvases();
     events->ProcessPointer(view->worldRect().center(), false);

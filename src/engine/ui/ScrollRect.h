@@ -37,6 +37,8 @@ public:
     // Fired with the normalised position whenever the content has moved.
     UIEvent<Vector2> onValueChanged;
 
+    // The area shown: `viewport`, or this object's own rectangle.
+    RectTransform* viewRect() const;
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(const Vector2& value);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
@@ -61,7 +63,6 @@ private:
     struct Bounds {
         Vector2 min, max;
     };
-    RectTransform* viewRect() const;
     // The view's and the content's extents in the content's parent's units.
     bool Measure(Bounds& view, Bounds& contentBounds) const;
     void SetNormalizedAlong(int axis, float value);
