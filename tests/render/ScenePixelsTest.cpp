@@ -153,6 +153,32 @@ TEST_F(ScenePixelsTest, ACanvasShownThroughACameraIsDrawnInsideItsRect) {
     EXPECT_EQ(CountInside(StepAndCapture(), right, greenish), 0);
 }
 
+// A canvas inside another that sorts in front of it (a dropdown's open list) is drawn over the
+// later siblings that would otherwise cover it, as the pointer's hit test already ranks it; one at
+// its root's sorting stays in its place in the tree.
+TEST_F(ScenePixelsTest, ANestedCanvasSortedInFrontIsDrawnOverLaterSiblings) {
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>();
+    const auto fill = [](Engine::GameObject& parent, const char* name, Engine::Color color) {
+        auto* rect = Engine::GameObject::Create(name, &parent.transform())->AddComponent<Engine::RectTransform>();
+        rect->anchorMin = {0.f, 0.f};
+        rect->anchorMax = {1.f, 1.f};
+        rect->sizeDelta = {0.f, 0.f};
+        rect->gameObject().AddComponent<Engine::Image>()->color = color;
+        return &rect->gameObject();
+    };
+    Engine::GameObject* list = fill(*screen, "List", Engine::Color::green);
+    auto* listCanvas = list->AddComponent<Engine::Canvas>();
+    listCanvas->sortingOrder = 30000;
+    fill(*screen, "Later Sibling", Engine::Color::red);
+    const auto greenish = [](Engine::Color32 c) { return c.g > 200 && c.r < 50 && c.b < 50; };
+    EXPECT_TRUE(greenish(Centre(StepAndCapture(2))));
+
+    listCanvas->sortingOrder = 0;
+    EXPECT_FALSE(greenish(Centre(StepAndCapture())));
+}
+
 // A camera's view drawn into a texture shows on a surface that uses the texture.
 TEST_F(ScenePixelsTest, AViewRenderedToATextureShowsOnAMesh) {
     Engine::Material red;

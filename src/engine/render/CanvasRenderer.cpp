@@ -26,15 +26,35 @@
 namespace Engine {
 
 namespace {
-std::vector<Canvas*> RootCanvases(bool worldSpace) {
-    std::vector<Canvas*> roots;
+const Canvas& RootOf(const Canvas& canvas) {
+    const Canvas* root = &canvas;
+    for (const GameObject* object = canvas.gameObject().parent(); object; object = object->parent())
+        if (const auto* above = object->GetComponent<Canvas>()) root = above;
+    return *root;
+}
+
+// A screen canvas inside another that sorts apart from its root (a dropdown's open list) is drawn on
+// its own in sorting order, as the pointer's hit test orders it, not in its place in the tree.
+bool SortsApart(const Canvas& canvas) {
+    if (canvas.isRootCanvas()) return false;
+    const Canvas& root = RootOf(canvas);
+    return root.renderMode != Canvas::RenderMode::WorldSpace && canvas.sortingOrder != root.sortingOrder;
+}
+
+bool SortsApart(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->enabled() && SortsApart(*canvas);
+}
+
+std::vector<Canvas*> DrawnCanvases(bool worldSpace) {
+    std::vector<Canvas*> drawn;
     for (Canvas* canvas : Canvas::All())
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
-            (canvas->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
+        if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || (!worldSpace && SortsApart(*canvas))) &&
+            (RootOf(*canvas).renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
+            drawn.push_back(canvas);
+    std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    return drawn;
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect) {
@@ -76,9 +96,10 @@ void CanvasRenderer::DrawScreenCanvases(glm::ivec2 targetSize, const Camera* cam
     clipping = true;
     batch.Begin(glm::ortho(0.f, screen.x, 0.f, screen.y, -1.f, 1.f), targetSize);
     RectTransform::SteadyPass steady;
-    for (const Canvas* canvas : RootCanvases(false)) {
-        if (canvas->camera.Get() != camera) continue;
-        DrawTree(canvas->gameObject(), camera ? std::optional<Rect>(canvas->pixelRect()) : std::nullopt);
+    for (const Canvas* canvas : DrawnCanvases(false)) {
+        const Canvas& root = RootOf(*canvas);
+        if (root.camera.Get() != camera) continue;
+        DrawTree(canvas->gameObject(), camera ? std::optional<Rect>(root.pixelRect()) : std::nullopt);
     }
     batch.Flush();
     clippers.clear();
@@ -88,7 +109,7 @@ void CanvasRenderer::DrawWorldCanvases(const glm::mat4& viewProjection, glm::ive
     // Clip rectangles are screen-aligned; a canvas standing in the world has none.
     clipping = false;
     RectTransform::SteadyPass steady;
-    for (const Canvas* canvas : RootCanvases(true)) {
+    for (const Canvas* canvas : DrawnCanvases(true)) {
         const RectTransform* root = canvas->GetComponent<RectTransform>();
         const Transform& pose = canvas->transform();
         if (!root) continue;
@@ -124,7 +145,7 @@ void CanvasRenderer::DrawTree(const GameObject& object, std::optional<Rect> clip
     }
     const Transform& transform = object.transform();
     for (int i = 0; i < transform.childCount(); ++i)
-        DrawTree(transform.GetChild(i)->gameObject(), clip);
+        if (const GameObject& child = transform.GetChild(i)->gameObject(); !SortsApart(child)) DrawTree(child, clip);
     batch.SetClip(ToTarget(clip));
 }
 
