@@ -26,19 +26,12 @@
 namespace Engine {
 
 namespace {
-const Canvas& RootOf(const Canvas& canvas) {
-    const Canvas* root = &canvas;
-    for (const GameObject* object = canvas.gameObject().parent(); object; object = object->parent())
-        if (const auto* above = object->GetComponent<Canvas>()) root = above;
-    return *root;
-}
-
 // A screen canvas inside another that sorts apart from its root (a dropdown's open list) is drawn on
 // its own in sorting order, as the pointer's hit test orders it, not in its place in the tree.
 bool SortsApart(const Canvas& canvas) {
-    if (canvas.isRootCanvas()) return false;
-    const Canvas& root = RootOf(canvas);
-    return root.renderMode != Canvas::RenderMode::WorldSpace && canvas.sortingOrder != root.sortingOrder;
+    const Canvas& root = *canvas.rootCanvas();
+    return &root != &canvas && root.renderMode != Canvas::RenderMode::WorldSpace &&
+           canvas.sortingOrder != root.sortingOrder;
 }
 
 bool SortsApart(const GameObject& object) {
@@ -50,7 +43,7 @@ std::vector<Canvas*> DrawnCanvases(bool worldSpace) {
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : Canvas::All())
         if (canvas->isActiveAndEnabled() && (canvas->isRootCanvas() || (!worldSpace && SortsApart(*canvas))) &&
-            (RootOf(*canvas).renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
+            (canvas->rootCanvas()->renderMode == Canvas::RenderMode::WorldSpace) == worldSpace)
             drawn.push_back(canvas);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -97,7 +90,7 @@ void CanvasRenderer::DrawScreenCanvases(glm::ivec2 targetSize, const Camera* cam
     batch.Begin(glm::ortho(0.f, screen.x, 0.f, screen.y, -1.f, 1.f), targetSize);
     RectTransform::SteadyPass steady;
     for (const Canvas* canvas : DrawnCanvases(false)) {
-        const Canvas& root = RootOf(*canvas);
+        const Canvas& root = *canvas->rootCanvas();
         if (root.camera.Get() != camera) continue;
         DrawTree(canvas->gameObject(), camera ? std::optional<Rect>(root.pixelRect()) : std::nullopt);
     }

@@ -49,9 +49,9 @@ bool Canvas::isRootCanvas() const {
     return !parent || !parent->GetComponentInParent<Canvas>(true);
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (GameObject* object = gameObject().parent(); object; object = object->parent())
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* object = gameObject().parent(); object; object = object->parent())
         if (auto* above = object->GetComponent<Canvas>()) root = above;
     return root;
 }

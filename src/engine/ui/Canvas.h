@@ -29,7 +29,7 @@ public:
 
     // No canvas above this one.
     bool isRootCanvas() const;
-    Canvas* rootCanvas();
+    Canvas* rootCanvas() const;
     // The scale factor in use: never zero or negative, so sizes stay finite.
     float effectiveScaleFactor() const;
     // The screen pixels a screen-space root canvas fills.
