@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/PointerEventData.h"
@@ -45,16 +46,11 @@ bool ScrollRect::Measure(Bounds& view, Bounds& contentBounds) const {
 }
 
 bool ScrollRect::ShowsThrough(const GameObject& object, const Vector2& screenPoint) {
-    const auto holds = [&object](const GameObject& outer) {
-        for (const GameObject* at = &object; at; at = at->parent())
-            if (at == &outer) return true;
-        return false;
-    };
-    for (const GameObject* at = &object; at; at = at->parent())
-        for (const ScrollRect* scroll : at->GetComponents<ScrollRect>()) {
-            const RectTransform* shown = scroll->isActiveAndEnabled() ? scroll->viewRect() : nullptr;
-            if (shown && holds(shown->gameObject()) && !shown->Contains(screenPoint)) return false;
-        }
+    for (const ScrollRect* scroll : object.GetComponentsInParent<ScrollRect>(true)) {
+        const RectTransform* shown = scroll->isActiveAndEnabled() ? scroll->viewRect() : nullptr;
+        if (shown && object.transform().IsChildOf(shown->transform()) && !shown->Contains(screenPoint))
+            return false;
+    }
     return true;
 }
 
