@@ -59,8 +59,8 @@ void Animation::Bind() {
         states.push_back(std::make_unique<AnimationState>(each));
 }
 
-const AnimationClip* Animation::FindClip(std::string_view name, std::string_view asking) {
-    if (AnimationState* state = State(name)) return &state->clip();
+AnimationState* Animation::FindState(std::string_view name, std::string_view asking) {
+    if (AnimationState* state = State(name)) return state;
     Log::Warning("Animation::" + std::string(asking) + ":: " + gameObject().name + " has no clip " + std::string(name));
     return nullptr;
 }
@@ -73,8 +73,8 @@ AnimationState* Animation::State(std::string_view name) {
 }
 
 void Animation::Play(std::string_view name) {
-    if (!FindClip(name, "Play")) return;
-    AnimationState* played = State(name);
+    AnimationState* played = FindState(name, "Play");
+    if (!played) return;
     for (const auto& state : states)
         if (state->layer == played->layer) {
             state->enabled = false;
@@ -85,10 +85,10 @@ void Animation::Play(std::string_view name) {
 }
 
 void Animation::CrossFadeQueued(std::string_view name, float fadeLength) {
-    const AnimationClip* found = FindClip(name, "CrossFadeQueued");
+    const AnimationState* found = FindState(name, "CrossFadeQueued");
     if (!found) return;
     if (queue.empty()) time = 0.f;
-    queue.push_back({found, std::max(fadeLength, 0.f)});
+    queue.push_back({&found->clip(), std::max(fadeLength, 0.f)});
 }
 
 bool Animation::isPlaying() const {

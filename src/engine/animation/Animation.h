@@ -47,7 +47,8 @@ private:
         float fade;
     };
     void Bind();
-    const AnimationClip* FindClip(std::string_view name, std::string_view asking);
+    // State(), logging a clip the body does not have.
+    AnimationState* FindState(std::string_view name, std::string_view asking);
     void AdvanceQueue(float seconds);
     void Pose();
 
