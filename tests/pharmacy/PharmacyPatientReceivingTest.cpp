@@ -19,7 +19,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -72,14 +71,6 @@ protected:
         return product;
     }
 
-    std::vector<std::string> Reported() const {
-        std::vector<std::string> ids;
-        constexpr std::string_view prefix = "Event fired: ";
-        for (const Engine::LogLine& line : logs.Lines())
-            if (line.text.starts_with(prefix)) ids.push_back(line.text.substr(prefix.size()));
-        return ids;
-    }
-
     Velmora::PlayerManager* player = nullptr;
     PharmacyPatientNPC* patient = nullptr;
     Engine::GameObject* shelf = nullptr;
@@ -92,7 +83,8 @@ TEST_F(PharmacyPatientReceivingTest, AHandedOverProductIsKeptAsItWasReportedAndP
     patient->Given(amoxicillin);
 
     EXPECT_TRUE(player->inventory.empty());
-    EXPECT_THAT(Reported(), ElementsAre("customer.given_product", "customer.product_given", "customer.amoxicillin.given"));
+    EXPECT_THAT(FiredEvents(), ElementsAre("customer.given_product", "customer.product_given",
+                                           "customer.amoxicillin.given"));
     EXPECT_EQ(amoxicillin->transform().parent(), &shelf->transform());
     EXPECT_FALSE(amoxicillin->isTaken);
     ASSERT_EQ(patient->productsProvided.size(), 1u);
@@ -137,8 +129,8 @@ TEST_F(PharmacyPatientReceivingTest, AnAdministeredDoseInItsBandFiresTheBandsRes
     amoxicillin->administeringDose = 1;
     patient->ReceiveDrug(amoxicillin);
     EXPECT_TRUE(firstDose->used);
-    EXPECT_THAT(Reported(), ElementsAre("customer.administered_product", "customer.product_administered",
-                                        "customer.amoxicillin.administered"));
+    EXPECT_THAT(FiredEvents(), ElementsAre("customer.administered_product", "customer.product_administered",
+                                           "customer.amoxicillin.administered"));
     ASSERT_EQ(patient->productsProvided.size(), 1u);
     EXPECT_EQ(patient->productsProvided[0]->npc.Get(), patient);
     EXPECT_EQ(patient->productsProvided[0]->administeringDose, 1.f);

@@ -16,7 +16,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -48,14 +47,6 @@ protected:
         return *response;
     }
 
-    std::vector<std::string> Reported() const {
-        std::vector<std::string> ids;
-        constexpr std::string_view prefix = "Event fired: ";
-        for (const Engine::LogLine& line : logs.Lines())
-            if (line.text.starts_with(prefix)) ids.push_back(line.text.substr(prefix.size()));
-        return ids;
-    }
-
     PharmacyScenario* pharmacy = nullptr;
     std::vector<std::shared_ptr<RecordingResponse>> responses;
     std::vector<std::string> fired;
@@ -66,7 +57,7 @@ TEST_F(PharmacyScenarioTest, AnEventReportsTheResponseItChoseBeforeFiringIt) {
     RecordingResponse& chosen = KeyResponse("customer.greet.3", "wave");
 
     pharmacy->NotifyEvents("Customer.Greet");
-    EXPECT_THAT(Reported(), ElementsAre("customer.greet", "customer.greet.3", "customer.greet.3.wave"));
+    EXPECT_THAT(FiredEvents(), ElementsAre("customer.greet", "customer.greet.3", "customer.greet.3.wave"));
     EXPECT_THAT(fired, ElementsAre("customer.greet.3", "customer.greet")) << "the nested event's response first";
     EXPECT_THAT(chosen.contexts, ElementsAre("customer greet 3"));
     EXPECT_TRUE(logs.Contains("Response:customer.greet.3"));

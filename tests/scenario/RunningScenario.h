@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -18,6 +19,15 @@ protected:
     RunningScenario() {
         scenario = Engine::GameObject::Create("Managers")->AddComponent<Velmora::Scenario>();
         Velmora::Globals::scenario = scenario;
+    }
+
+    // The ids of the events fired so far, in order, as the scenario's log reports them.
+    std::vector<std::string> FiredEvents() const {
+        std::vector<std::string> ids;
+        constexpr std::string_view prefix = "Event fired: ";
+        for (const Engine::LogLine& line : logs.Lines())
+            if (line.text.starts_with(prefix)) ids.push_back(line.text.substr(prefix.size()));
+        return ids;
     }
 
     Velmora::Scenario* scenario = nullptr;
