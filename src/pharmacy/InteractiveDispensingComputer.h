@@ -15,8 +15,6 @@ class DispensingScreen;
 // labelled product from the dispensing robot, and opens a web browser on it.
 class InteractiveDispensingComputer : public Velmora::TouchableObject {
 public:
-    static constexpr int ShelfCount = 11;
-
     // The screen (a component implementing DispensingScreen); the menus' one when not set.
     Engine::Ref<Engine::Behaviour> menu;
     Engine::Ref<Engine::Transform> boxDropOffPosition;
