@@ -25,12 +25,13 @@
 #include "ui/Calyra/DispensingHistoryPopulator.h"
 #include "ui/Calyra/InstructionsLabelForm.h"
 #include "ui/Calyra/PharmacyDialogMenu.h"
+#include "ui/Calyra/PopulatePrescription.h"
 #include "ui/Calyra/PrescriptionMenu.h"
 #include "ui/Calyra/ProductSearchForm.h"
 #include "ui/Calyra/ProductSearchResultsPopulator.h"
 #include "ui/Menu.h"
 #include "ui/MenuActivatorNode.h"
-#include "ui/Calyra/PopulatePrescription.h"
+#include "world/VerbTables.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,11 +91,7 @@ protected:
         return patient;
     }
 
-    std::vector<std::string> Verbs() const {
-        std::vector<std::string> verbs;
-        for (const auto& [verb, handler] : computer->getMenuOptions(false)) verbs.push_back(verb);
-        return verbs;
-    }
+    std::vector<std::string> Offered() const { return Verbs(computer->getMenuOptions(false)); }
 
     std::string ScreenText(const std::string& path) const {
         Engine::Transform* found = screen->canvasUI->transform().Find(path);
@@ -135,14 +132,14 @@ TEST_F(DispensingComputerTest, UsingItOpensTheScreenWhoseSearchOffersOnlyTheShop
 TEST_F(DispensingComputerTest, TheEditVerbIsOfferedOnlyInEditModeOnceAPatientWasPointedAt) {
     const std::vector<std::string> always{"use computer", "open browser"};
     const std::vector<std::string> editing{"use computer", "open browser", "edit dispensing history"};
-    EXPECT_THAT(Verbs(), ::testing::IsSupersetOf(always));
+    EXPECT_THAT(Offered(), ::testing::IsSupersetOf(always));
     Velmora::Scenario::editMode = true;
-    EXPECT_THAT(Verbs(), ::testing::Not(::testing::Contains("edit dispensing history")));
+    EXPECT_THAT(Offered(), ::testing::Not(::testing::Contains("edit dispensing history")));
     AddPatient("Jess", "Arden")->getMenuOptions(false);
-    EXPECT_THAT(Verbs(), ::testing::IsSupersetOf(editing));
+    EXPECT_THAT(Offered(), ::testing::IsSupersetOf(editing));
     Velmora::Scenario::editMode = false;
-    EXPECT_THAT(Verbs(), ::testing::Not(::testing::Contains("edit dispensing history")));
-    EXPECT_THAT(Verbs(), ::testing::Not(::testing::Contains("review patient data")));
+    EXPECT_THAT(Offered(), ::testing::Not(::testing::Contains("edit dispensing history")));
+    EXPECT_THAT(Offered(), ::testing::Not(::testing::Contains("review patient data")));
 
     computer->edit_history(nullptr);
     EXPECT_TRUE(logs.Contains("InteractiveDispensingComputer::edit_history::The dispensing history editor is not "
@@ -167,7 +164,7 @@ TEST_F(DispensingComputerTest, ReviewingPatientDataWithoutAChartSaysThereIsNone)
     EXPECT_EQ(computer->patient_chart(nullptr), "There is no patient data to review.");
     auto* chart = Engine::GameObject::Create("Chart")->AddComponent<ReviewableChart>();
     computer->patientChart = chart;
-    EXPECT_THAT(Verbs(), ::testing::Contains("review patient data"));
+    EXPECT_THAT(Offered(), ::testing::Contains("review patient data"));
     EXPECT_EQ(computer->patient_chart(nullptr), "reviewed");
     EXPECT_EQ(chart->reviews, 1);
 }
