@@ -39,7 +39,6 @@ ENGINE_REGISTER_TYPE(Velmora::PlayerWalker, Velmora::Walker, "Velmora.PlayerWalk
 
 namespace {
 constexpr float FirstPersonReach = 4.5f;
-constexpr float TopDownPointerReach = 40.f;
 constexpr float PathDrawDelay = 0.2f;
 constexpr float PathMarkerSpacing = 0.3f;
 constexpr float PathMarkerHeight = 0.2f;
@@ -120,28 +119,19 @@ void PlayerWalker::WriteCustomPoint(const Engine::Vector3& point) {
     MenuNavigation::OpenLastMenu();
 }
 
-Engine::Vector3 PlayerWalker::CastForFloor(const Engine::Ray& pointer, float reach, bool screenTap) {
-    if (pointer.direction == Engine::Vector3(0.f)) return Engine::Vector3(0.f);
-    const int mask = topDown ? 1 << overheadFloorLayer : Engine::LayerMask::allLayers;
-    const auto hit = Engine::Physics::Raycast(pointer, reach, Engine::QueryFilter(mask));
-    if (!hit) return Engine::Vector3(0.f);
-    if (hit->collider && hit->collider->gameObject().CompareTag("Floor")) {
-        if (screenTap) LockAndTimedRelease(timeBetweenMovementClicks);
-        // A screen tap in custom-point mode only chooses the point.
-        if (!screenTap || !customWaypointMode) walkTo(hit->point);
-    }
-    return hit->point;
-}
-
 Engine::Vector3 PlayerWalker::doRayScreenPoint(const Engine::Vector3& screenPosition) {
     Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return Engine::Vector3(0.f);
-    return CastForFloor(camera->ScreenPointToRay(screenPosition), topDown ? interactDistance : FirstPersonReach,
-                        true);
-}
-
-void PlayerWalker::doRayWorldPoint(const Engine::Ray& pointer) {
-    CastForFloor(pointer, topDown ? TopDownPointerReach : FirstPersonReach, false);
+    const int mask = topDown ? 1 << overheadFloorLayer : Engine::LayerMask::allLayers;
+    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition),
+                                              topDown ? interactDistance : FirstPersonReach, Engine::QueryFilter(mask));
+    if (!hit) return Engine::Vector3(0.f);
+    if (hit->collider && hit->collider->gameObject().CompareTag("Floor")) {
+        LockAndTimedRelease(timeBetweenMovementClicks);
+        // In custom-point mode the tap only chooses the point.
+        if (!customWaypointMode) walkTo(hit->point);
+    }
+    return hit->point;
 }
 
 void PlayerWalker::walkTo(const Engine::Vector3& point) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Ray.h"
 #include "engine/model/LineRenderer.h"
 #include "world/Walker.h"
 
@@ -31,8 +30,6 @@ public:
     std::string pathParticle;
     std::vector<Engine::Ref<Engine::GameObject>> pathParticles;
     bool drawPathParticles = true;
-    // The pointing ray of virtual-reality mode.
-    Engine::Ray ray{Engine::Vector3(0.f), Engine::Vector3(0.f)};
     // The top-down navigation view is open: taps reach farther, and only overhead floors.
     bool topDown = false;
     // The next tap chooses the coordinates of `customWalkerDestination`, which its editor owns.
@@ -54,8 +51,6 @@ public:
     // Where a ray from the main camera through the screen point hits (zero for nothing); a floor
     // hit also starts a walk there, except in custom-point mode.
     Engine::Vector3 doRayScreenPoint(const Engine::Vector3& screenPosition);
-    // A floor hit by the pointing ray starts a walk there.
-    void doRayWorldPoint(const Engine::Ray& pointer);
     void LockAndTimedRelease(float duration);
     void LogLocation();
 
@@ -76,9 +71,6 @@ private:
     // The debug line from the player along the rest of `corners`.
     void DrawLine(const std::vector<Engine::Vector3>& corners) const;
     void SetBodyMovement(bool on) const;
-    // The point hit within reach, zero for none; a floor hit walks there. A screen tap also starts
-    // the click lock.
-    Engine::Vector3 CastForFloor(const Engine::Ray& pointer, float reach, bool screenTap);
     void WriteCustomPoint(const Engine::Vector3& point);
 
     // The one record of the player's tap walks: it keeps one target marker, moved walk after walk.
