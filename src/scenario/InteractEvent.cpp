@@ -23,10 +23,7 @@ namespace {
 constexpr const char* OwnerIdPlaceholder = "%%npcid%%";
 
 Engine::GameObject* FindActor(const std::string& npcid) {
-    if (npcid == "player") {
-        const PlayerManager* player = Globals::playerManager.Get();
-        return player ? player->avatar.Get() : nullptr;
-    }
+    if (npcid == "player") return PlayerManager::Avatar();
     Conversationalist* character = Conversationalist::Find(npcid);
     return character ? &character->gameObject() : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "scenario/WalkerDestination.h"
 
-#include "core/Globals.h"
 #include "core/Notices.h"
 #include "core/XmlHelper.h"
 #include "engine/core/GameObject.h"
@@ -26,11 +25,6 @@ constexpr const char* OwnerIdPlaceholder = "%%npcid%%";
 constexpr float DefaultSpeed = 0.98f;
 constexpr float LeastNearbyRange = 1;
 constexpr float LeastTargetRange = 0.5f;
-
-Engine::GameObject* PlayerAvatar() {
-    const PlayerManager* player = Globals::playerManager.Get();
-    return player ? player->avatar.Get() : nullptr;
-}
 
 std::string ThreeDecimals(float value) {
     char text[64];
@@ -154,7 +148,7 @@ bool WalkerDestination::IsValid() const {
 }
 
 Engine::GameObject* WalkerDestination::GetWaypoint() {
-    if (destination == "player") return PlayerAvatar();
+    if (destination == "player") return PlayerManager::Avatar();
     if (!destination.empty() && destination != "custom") {
         if (Conversationalist* character = Conversationalist::Find(destination))
             return &character->gameObject();
@@ -176,7 +170,7 @@ Engine::Transform* WalkerDestination::GetTarget() {
 
 Engine::Transform* WalkerDestination::GetFacingObject() const {
     if (faceObjectOnArrival == "player") {
-        Engine::GameObject* avatar = PlayerAvatar();
+        Engine::GameObject* avatar = PlayerManager::Avatar();
         return avatar ? &avatar->transform() : nullptr;
     }
     if (Conversationalist* character = Conversationalist::Find(faceObjectOnArrival))

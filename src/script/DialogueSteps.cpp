@@ -1,6 +1,5 @@
 #include "conversation/DialogOption.h"
 #include "conversation/SpeechBubbleController.h"
-#include "core/Globals.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,8 +30,7 @@ public:
              Engine::ObjectQueries::FindObjectsOfType<Conversationalist>(false)) {
             if (character->id != who && character->objectName != who) continue;
             if (!character->ready) return ScriptStepResult::Waiting();
-            const PlayerManager* player = Globals::playerManager.Get();
-            character->talk(player ? player->avatar.Get() : nullptr);
+            character->talk(PlayerManager::Avatar());
             Engine::Log::Info("Script: talked to \"" + who + "\".");
             return ScriptStepResult::Done();
         }

@@ -1,6 +1,5 @@
 // tap-floor: the learner taps a point of the floor and the player's avatar walks there.
 
-#include "core/Globals.h"
 #include "core/UserSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,8 +27,7 @@ constexpr float ArrivalSlack = 1.f;
 constexpr double StartWithin = 0.5;
 
 PlayerWalker* TheWalker() {
-    const PlayerManager* player = Globals::playerManager.Get();
-    Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+    Engine::GameObject* avatar = PlayerManager::Avatar();
     return avatar ? avatar->GetComponent<PlayerWalker>() : nullptr;
 }
 

@@ -48,11 +48,6 @@ bool pickAfresh = false;
     pickAfresh = false;
 }};
 
-Engine::GameObject* Avatar() {
-    const PlayerManager* player = Globals::playerManager.Get();
-    return player ? player->avatar.Get() : nullptr;
-}
-
 void ShowOn(const Engine::Ref<TextController>& line, const std::string& text) {
     if (TextController* controller = line.Get()) controller->SetText(text);
 }
@@ -135,7 +130,7 @@ void ContextMenu::Interact() {
         ControlSchemeHandler::isTapping = false;
         InteractiveObject* carried = CarriedObject::carrying.Get();
         if (!carried && looked->canInteract) {
-            looked->interactingEntity = Avatar();
+            looked->interactingEntity = PlayerManager::Avatar();
             bool done = false;
             if (UserSettings::gamerControls && !looked->defaultBehaviour.empty() && !looked->alwaysContextMenu) {
                 const InteractiveObject::VerbTable options = looked->getMenuOptions(false);
@@ -186,7 +181,7 @@ void ContextMenu::open(bool playSound) {
         Log::Info(other->FullClassName());
         return;
     }
-    looked->interactingEntity = Avatar();
+    looked->interactingEntity = PlayerManager::Avatar();
     const InteractiveObject::VerbTable options = looked->getMenuOptions(false);
     if (options.empty()) return;
     Engine::GameObject* canvas = canvasUI.Get();
@@ -208,7 +203,7 @@ void ContextMenu::ExecuteFunc(const std::string& verb, const InteractiveObject::
         Log::Warning("ContextMenu::ExecuteFunc::The object looked at is gone; \"" + verb + "\" is not run.");
         return;
     }
-    looked->interactingEntity = Avatar();
+    looked->interactingEntity = PlayerManager::Avatar();
     const std::string eventId = "player." + looked->objectName + "." + verb;
     const std::string text = handler(nullptr);
     ShowOn(Globals::gameText, text);

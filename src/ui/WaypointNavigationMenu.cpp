@@ -1,6 +1,5 @@
 #include "ui/WaypointNavigationMenu.h"
 
-#include "core/Globals.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -76,8 +75,7 @@ Engine::Routine WaypointNavigationMenu::LoadWayPoints() {
 
 void WaypointNavigationMenu::open(bool playSound) {
     if (ControlSettingsMenu::gamerControls && !customWaypointMode) return;
-    const PlayerManager* player = Globals::playerManager.Get();
-    Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+    Engine::GameObject* avatar = PlayerManager::Avatar();
     if (!avatar) {
         Engine::Log::Info(
             "WaypointNavigationMenu::open::Tried to open navigation menu when there's no player. Cancelling.");

@@ -44,6 +44,11 @@ Engine::Component* FindInventoryMenu() {
 }
 } // namespace
 
+Engine::GameObject* PlayerManager::Avatar() {
+    const PlayerManager* player = Globals::playerManager.Get();
+    return player ? player->avatar.Get() : nullptr;
+}
+
 void PlayerManager::Awake() {
     Globals::playerManager = this;
 }

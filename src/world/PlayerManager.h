@@ -37,6 +37,9 @@ public:
     Engine::Ref<Engine::GameObject> playerFists;
     Engine::Ref<Engine::GameObject> playerThermometer;
 
+    // The scene's player avatar, or nullptr before one is spawned.
+    static Engine::GameObject* Avatar();
+
     void Awake() override;
     void LateUpdate() override;
 

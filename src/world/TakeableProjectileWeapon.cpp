@@ -40,11 +40,6 @@ ENGINE_REGISTER_TYPE(Velmora::TakeableProjectileWeapon, Velmora::TakeableObject,
 namespace {
 constexpr float FireTime = 0.5f;
 
-Engine::GameObject* PlayerAvatar() {
-    const PlayerManager* player = Globals::playerManager.Get();
-    return player ? player->avatar.Get() : nullptr;
-}
-
 void Fire(const std::string& eventId) {
     if (Scenario* scenario = Globals::scenario.Get()) scenario->NotifyEvents(eventId);
 }
@@ -81,18 +76,18 @@ void TakeableProjectileWeapon::AddVerb(VerbTable& verbs, bool offered, bool fetc
 
 Engine::GameObject* TakeableProjectileWeapon::Holder() const {
     if (Engine::GameObject* entity = interactingEntity.Get()) return entity;
-    return PlayerAvatar();
+    return PlayerManager::Avatar();
 }
 
 bool TakeableProjectileWeapon::HeldByPlayer() const {
     const Engine::GameObject* holder = Holder();
-    return holder && holder == PlayerAvatar();
+    return holder && holder == PlayerManager::Avatar();
 }
 
 std::string TakeableProjectileWeapon::EventName(Engine::GameObject& object) {
     if (const auto* interactive = object.GetComponent<InteractiveObject>()) return interactive->objectName;
     if (const auto* character = object.GetComponent<Conversationalist>()) return character->objectName;
-    if (&object == PlayerAvatar()) return "player";
+    if (&object == PlayerManager::Avatar()) return "player";
     return object.name;
 }
 
@@ -181,7 +176,7 @@ std::string TakeableProjectileWeapon::FireAt(Engine::GameObject* target) {
 }
 
 std::string TakeableProjectileWeapon::TargetPlayer(Engine::GameObject*) {
-    targeted = PlayerAvatar();
+    targeted = PlayerManager::Avatar();
     return "";
 }
 

@@ -1,6 +1,5 @@
 #include "world/Teleporter.h"
 
-#include "core/Globals.h"
 #include "core/ScreenFade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,8 +49,7 @@ void Teleporter::FixedUpdate() {
     if (phase == 0) return;
     if (phase == 2 && lastPhase != 2) {
         Fade(false);
-        const PlayerManager* player = Globals::playerManager.Get();
-        Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+        Engine::GameObject* avatar = PlayerManager::Avatar();
         if (const Engine::Transform* to = destination.Get(); to && avatar)
             avatar->transform().SetPositionAndRotation(to->position(), to->rotation());
         DisableableMouseLook::ResetFacing();

@@ -1,6 +1,5 @@
 #include "world/TouchableObject.h"
 
-#include "core/Globals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,13 +17,6 @@ ENGINE_REGISTER_TYPE(Velmora::TouchableObject, Velmora::InteractiveObject, "Velm
         .Field("useClosestHand", &TouchableObject::useClosestHand);
 }
 
-namespace {
-Engine::GameObject* Avatar() {
-    const PlayerManager* player = Globals::playerManager.Get();
-    return player ? player->avatar.Get() : nullptr;
-}
-} // namespace
-
 void TouchableObject::Awake() {
     InteractiveObject::Awake();
     if (interactPoints.empty()) interactPoints.emplace_back(&transform());
@@ -41,7 +33,7 @@ void TouchableObject::unhighlight() {
 }
 
 Reacher* TouchableObject::HandReacher() const {
-    Engine::GameObject* avatar = Avatar();
+    Engine::GameObject* avatar = PlayerManager::Avatar();
     if (!avatar) return nullptr;
     Reacher* reacher = avatar->GetComponent<Reacher>();
     if (!reacher)

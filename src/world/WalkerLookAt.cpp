@@ -1,4 +1,3 @@
-#include "core/Globals.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,8 +27,7 @@ float Now() {
 void Walker::SetLookAtTarget(const std::string& name) {
     const std::string lowered = Engine::CaseRules::ToLowerInvariant(name);
     if (lowered == "player") {
-        const PlayerManager* player = Globals::playerManager.Get();
-        Engine::GameObject* avatar = player ? player->avatar.Get() : nullptr;
+        Engine::GameObject* avatar = PlayerManager::Avatar();
         if (!avatar) {
             Log::Info("Conversationalist::SetWalkerParameters::Cannot lookAt player, player hasn't spawned yet.");
             return;
