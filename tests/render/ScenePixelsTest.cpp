@@ -46,6 +46,16 @@ protected:
         draws.push_back({box.get(), material, glm::translate(glm::mat4(1.f), at)});
     }
     Engine::Color32 Centre(const Engine::PixelImage& image) const { return PixelAt(image, Width / 2.f, Height / 2.f); }
+    // An image of `color` filling `parent`'s rectangle.
+    static Engine::GameObject* AddFill(Engine::GameObject& parent, const char* name, Engine::Color color) {
+        auto* rect = Engine::GameObject::Create(name, &parent.transform())->AddComponent<Engine::RectTransform>();
+        rect->anchorMin = {0.f, 0.f};
+        rect->anchorMax = {1.f, 1.f};
+        rect->sizeDelta = {0.f, 0.f};
+        rect->gameObject().AddComponent<Engine::Image>()->color = color;
+        return &rect->gameObject();
+    }
+    static bool Green(Engine::Color32 c) { return c.g > 200 && c.r < 50 && c.b < 50; }
 
     Engine::Camera* camera;
     std::unique_ptr<Engine::GpuMesh> box;
@@ -136,21 +146,16 @@ TEST_F(ScenePixelsTest, ACanvasShownThroughACameraIsDrawnInsideItsRect) {
     Engine::GameObject* hud = Engine::GameObject::Create("HUD");
     hud->AddComponent<Engine::RectTransform>();
     hud->AddComponent<Engine::Canvas>()->camera = side;
-    auto* fill = Engine::GameObject::Create("Fill", &hud->transform())->AddComponent<Engine::RectTransform>();
-    fill->anchorMin = {0.f, 0.f};
-    fill->anchorMax = {1.f, 1.f};
-    fill->sizeDelta = {0.f, 0.f};
-    fill->gameObject().AddComponent<Engine::Image>()->color = Engine::Color::green;
-    const auto greenish = [](Engine::Color32 c) { return c.g > 200 && c.r < 50 && c.b < 50; };
+    AddFill(*hud, "Fill", Engine::Color::green);
     const Engine::Rect left(0.f, 0.f, Width / 2.f - 1.f, Height);
     const Engine::Rect right(Width / 2.f + 1.f, 0.f, Width / 2.f - 1.f, Height);
 
     const Engine::PixelImage seen = StepAndCapture(2);
-    EXPECT_EQ(CountInside(seen, right, greenish), static_cast<int>(right.width * right.height));
-    EXPECT_EQ(CountInside(seen, left, greenish), 0);
+    EXPECT_EQ(CountInside(seen, right, Green), static_cast<int>(right.width * right.height));
+    EXPECT_EQ(CountInside(seen, left, Green), 0);
 
     side->SetEnabled(false);
-    EXPECT_EQ(CountInside(StepAndCapture(), right, greenish), 0);
+    EXPECT_EQ(CountInside(StepAndCapture(), right, Green), 0);
 }
 
 // A canvas inside another that sorts in front of it (a dropdown's open list) is drawn over the
@@ -160,23 +165,14 @@ TEST_F(ScenePixelsTest, ANestedCanvasSortedInFrontIsDrawnOverLaterSiblings) {
     Engine::GameObject* screen = Engine::GameObject::Create("Screen");
     screen->AddComponent<Engine::RectTransform>();
     screen->AddComponent<Engine::Canvas>();
-    const auto fill = [](Engine::GameObject& parent, const char* name, Engine::Color color) {
-        auto* rect = Engine::GameObject::Create(name, &parent.transform())->AddComponent<Engine::RectTransform>();
-        rect->anchorMin = {0.f, 0.f};
-        rect->anchorMax = {1.f, 1.f};
-        rect->sizeDelta = {0.f, 0.f};
-        rect->gameObject().AddComponent<Engine::Image>()->color = color;
-        return &rect->gameObject();
-    };
-    Engine::GameObject* list = fill(*screen, "List", Engine::Color::green);
+    Engine::GameObject* list = AddFill(*screen, "List", Engine::Color::green);
     auto* listCanvas = list->AddComponent<Engine::Canvas>();
     listCanvas->sortingOrder = 30000;
-    fill(*screen, "Later Sibling", Engine::Color::red);
-    const auto greenish = [](Engine::Color32 c) { return c.g > 200 && c.r < 50 && c.b < 50; };
-    EXPECT_TRUE(greenish(Centre(StepAndCapture(2))));
+    AddFill(*screen, "Later Sibling", Engine::Color::red);
+    EXPECT_TRUE(Green(Centre(StepAndCapture(2))));
 
     listCanvas->sortingOrder = 0;
-    EXPECT_FALSE(greenish(Centre(StepAndCapture())));
+    EXPECT_FALSE(Green(Centre(StepAndCapture())));
 }
 
 // A camera's view drawn into a texture shows on a surface that uses the texture.
